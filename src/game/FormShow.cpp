@@ -1,0 +1,15 @@
+#include "game/UnitVantor.h"
+#include "game/UnitVantor2.h"
+
+void TForm1::FormShow()
+{
+    NewWorld();
+    BeginLevel();
+    SpaceTimer.setEnabled(true);
+    FTimer.setEnabled(true);
+}
+
+void TForm1::FormClose()
+{
+    Form2->close();
+}

@@ -1,0 +1,93 @@
+#include "game/UnitVantor.h"
+#include "game/UnitVantor2.h"
+#include "gamefiles/Progress.h"
+
+using namespace platform;
+
+// The shift state is ignored: a key acts the same with Shift or Ctrl held.
+void TForm1::FormKeyDown(std::uint16_t key, ShiftState)
+{
+    switch (key) {
+    case KeyAlt:
+        // A held key repeats its key-down; with ShootTimer already on only the
+        // first one places a shot, and the timer's running period is kept.
+        if (Player.Torpedoes > 0 && Player.CanShoot != 0 && !ShootTimer.enabled())
+            PlacePlayerShot(PlayerShot::Torpedo);
+        ShootTimer.setEnabled(true);
+        break;
+    case KeySpace:
+        if (Player.CanShoot != 0 && !ShootTimer.enabled())
+            PlacePlayerShot(PlayerShot::Laser);
+        ShootTimer.setEnabled(true);
+        break;
+    case KeyLeft:
+        Player.SpeedX = -10;
+        MoveTimer.setEnabled(true);
+        break;
+    case KeyUp:
+        Player.SpeedY = -10;
+        MoveTimer.setEnabled(true);
+        break;
+    case KeyRight:
+        Player.SpeedX = 10;
+        MoveTimer.setEnabled(true);
+        break;
+    case KeyDown:
+        Player.SpeedY = 10;
+        MoveTimer.setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::FormKeyUp(std::uint16_t key, ShiftState)
+{
+    switch (key) {
+    case KeyEnter:
+        EnterAction();
+        break;
+    case KeyAlt:
+    case KeySpace:
+        ShootTimer.setEnabled(false);
+        break;
+    case KeyEscape:
+        // Only the windows change: play and every timer go on behind the title.
+        Form2->show();
+        hide();
+        break;
+    case KeyLeft:
+    case KeyUp:
+    case KeyRight:
+    case KeyDown:
+        // Releasing any arrow stops both axes, even with another arrow still held.
+        MoveTimer.setEnabled(false);
+        Player.SpeedX = 0;
+        Player.SpeedY = 0;
+        break;
+    case KeyP:
+        SpaceTimer.setEnabled(!SpaceTimer.enabled());
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::EnterAction()
+{
+    if (Level > LevelCount) {
+        // All levels done: play starts from the first level next time.
+        gamefiles::SaveProgress(1, LevelCount);
+        hide();
+        Form2->show();
+        return;
+    }
+    if (SpaceTimer.enabled())
+        return;
+    // After a level's end Level has already been raised, so this saves and
+    // starts the next level; after a loss or in a pause, the same one again.
+    gamefiles::SaveProgress(Level, LevelCount);
+    ResetWorld();
+    BeginLevel();
+    SpaceTimer.setEnabled(true);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/World.h"
+#include "gamefiles/TextFile.h"
+#include "platform/Form.h"
+#include "platform/ImageList.h"
+#include "platform/Timer.h"
+
+#include <cstdint>
+#include <string>
+
+// The game window: where play is seen, with the sprite sheets and the four
+// timers that drive it.
+class TForm1 : public platform::Form {
+public:
+    TForm1();
+
+    platform::Timer SpaceTimer;
+    platform::ImageList ImageList1 { 100, 100 };
+    platform::ImageList VantorList { 100, 100 };
+    platform::Timer FTimer;
+    platform::Timer MoveTimer;
+    platform::ImageList ShootList { 60, 30 };
+    platform::ImageList TIEList { 75, 75 };
+    platform::ImageList BamList { 100, 100 };
+    platform::Timer ShootTimer;
+    platform::ImageList MessageList { 200, 120 };
+
+    void FormShow();
+    void FormClose();
+    void SpaceTimerTimer();
+    void FTimerTimer();
+    void MoveTimerTimer();
+    void ShootTimerTimer();
+    void FormKeyDown(std::uint16_t key, platform::ShiftState shift);
+    void FormKeyUp(std::uint16_t key, platform::ShiftState shift);
+    void CorrectNumber(std::int32_t code, const std::string& fileName);
+    void BeginLevel();
+
+private:
+    void EnterAction();
+};
+
+extern TForm1* Form1;
+
+// Working variables of level loading; they keep their last values.
+extern std::string LevelText;
+extern std::string LineText;
+extern std::int32_t ReadCode;
+extern gamefiles::TextFile LevelFile;

@@ -1,0 +1,47 @@
+#include "game/UnitVantor2.h"
+#include "game/Assets.h"
+#include "game/UnitVantor.h"
+#include "gamefiles/Progress.h"
+#include "platform/PictureFiles.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+platform::PictureBox* addPicture(TForm2& form, platform::Rect bounds, const char* assetName)
+{
+    return &form.add<platform::PictureBox>(bounds, platform::decodeJpeg(embeddedAsset(assetName)));
+}
+
+} // namespace
+
+TForm2::TForm2()
+{
+    caption = "Form2";
+    borderStyle = platform::BorderStyle::None;
+    maximized = true;
+    color = platform::clBlack;
+    outerBounds = { 147, 246, 147 + 688, 246 + 407 };
+
+    // Later pictures lie on top of earlier ones.
+    Image1 = addPicture(*this, { 0, 0, 1024, 768 }, "title-background.jpg");
+    Image2 = addPicture(*this, { 72, 416, 72 + 322, 416 + 143 }, "title-play.jpg");
+    Image3 = addPicture(*this, { 64, 576, 64 + 322, 576 + 143 }, "title-exit.jpg");
+    Image2->onClick = [this] { Image2Click(); };
+    Image3->onClick = [this] { Image3Click(); };
+}
+
+void TForm2::Image2Click()
+{
+    // The game is shown before line 2 is read, so FormShow sees the old LevelCount.
+    gamefiles::LoadProgress(Level, LevelCount, [this] {
+        Form1->show();
+        hide();
+    });
+}
+
+void TForm2::Image3Click()
+{
+    Form1->close();
+    close();
+}

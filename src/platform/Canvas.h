@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+class Bitmap;
+
+// Draws on one bitmap. Every operation clips against the bitmap and is safe
+// for any 32-bit coordinates.
+class Canvas {
+public:
+    explicit Canvas(Bitmap& target);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    struct Brush {
+        Pixel color = clWhite;
+    } brush;
+
+    // Fills columns x1..x2-1 and rows y1..y2-1 with the brush colour and
+    // outlines that box with the pen: black, one pixel, on its outermost
+    // columns and rows. Swapped corners are put in order first; an empty box
+    // draws nothing.
+    void rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+    // Copies source's rectangle `from` onto this canvas's rectangle `to`, of equal size.
+    void copyRect(const Rect& to, const Canvas& source, const Rect& from);
+
+    // Fills a rectangle with one colour, no outline.
+    void fillRect(const Rect& area, Pixel color);
+
+    // Draws a whole bitmap with its top-left corner at (x, y), every pixel opaque.
+    void draw(std::int32_t x, std::int32_t y, const Bitmap& picture);
+
+    Bitmap& target() { return m_target; }
+    const Bitmap& target() const { return m_target; }
+
+    // Called with the changed (clipped) area after each drawing operation;
+    // a window's canvas uses it to have the window repainted.
+    std::function<void(const Rect&)> changed;
+
+    // For drawing code outside this class (image lists): reports a change.
+    void notifyChanged(const Rect& area) const
+    {
+        if (changed)
+            changed(area);
+    }
+
+private:
+    Bitmap& m_target;
+};
+
+} // namespace platform

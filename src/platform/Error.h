@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// The one error type of the system. Thrown by a failing operation, it ends
+// the event handler that is running; the application catches it at the edge
+// of the event loop and shows its text in the error box (Application::deliver).
+// File errors carry the operating system's code; other errors carry 0.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string& text, int code = 0)
+        : std::runtime_error(text)
+        , m_code(code)
+    {
+    }
+
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+// The file error for a code: 2 "File not found", 3 "Invalid filename",
+// 4 "Too many open files", 5 "File access denied", any other "I/O error N".
+Error fileError(int code);
+
+} // namespace platform

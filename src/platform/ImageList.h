@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/MaskedPicture.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// A list of equally sized frames with 1-bit masks, drawn by index.
+// Masked pixels leave the canvas unchanged; what falls outside is clipped.
+class ImageList {
+public:
+    ImageList(int width, int height);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int count() const { return static_cast<int>(m_frames.size()); }
+
+    // Adds a frame; its size must be the list's (otherwise an Error is thrown).
+    void add(const MaskedPicture& frame);
+
+    // Draws frame `index` with its top-left corner at (x, y). An index outside
+    // 0..count()-1 draws nothing: the game relies on it.
+    void draw(Canvas& canvas, std::int32_t x, std::int32_t y, int index) const;
+
+    const MaskedPicture& frame(int index) const { return m_frames.at(static_cast<std::size_t>(index)).picture; }
+
+private:
+    // A horizontal stretch of opaque pixels in one row of a frame.
+    struct Run {
+        int row;
+        int first;
+        int length;
+    };
+    struct Frame {
+        MaskedPicture picture;
+        bool fullyOpaque = false;
+        std::vector<Run> runs;
+    };
+
+    int m_width;
+    int m_height;
+    std::vector<Frame> m_frames;
+};
+
+} // namespace platform

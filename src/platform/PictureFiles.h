@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/MaskedPicture.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace platform {
+
+// Decodes a PNG; pixels with alpha of 128 or more are opaque, the rest masked.
+// Throws Error on anything that is not a readable PNG.
+MaskedPicture decodePng(std::span<const std::uint8_t> bytes);
+
+// Decodes a baseline JFIF JPEG through libjpeg into a new bitmap. A corrupt
+// or truncated file throws Error; libjpeg never ends the process.
+std::unique_ptr<Bitmap> decodeJpeg(std::span<const std::uint8_t> bytes);
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// A repeating timer on the event loop.
+// - Switching it on starts a fresh period: the first event comes one interval later.
+// - Switching it on while on, or off while off, changes nothing; in particular
+//   the running period is not restarted.
+// - Events missed while the loop was busy are not made up.
+// A new timer is off, with an interval of 1000 ms.
+class Timer {
+public:
+    Timer();
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    int interval() const { return m_interval; }
+    // A new interval on a running timer starts a fresh period.
+    void setInterval(int milliseconds);
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on);
+
+    std::function<void()> onTimer;
+
+    // Called by the backend for each due event: runs onTimer at the error edge.
+    void fire();
+
+private:
+    int m_interval = 1000;
+    bool m_enabled = false;
+};
+
+} // namespace platform

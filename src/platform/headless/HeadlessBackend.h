@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Backend.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A backend with no display for tests, fuzzing, benchmarks and tools.
+// Time is a virtual clock in milliseconds that moves only when advance() is
+// called; due timer events fire in order of their due time, and events due
+// at the same moment in the order their timers were scheduled. Message and
+// error boxes are recorded; while one is "open", whileBoxOpen runs and may
+// let time pass, so timers fire inside the box as in a nested loop.
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(Size screen = { 1920, 1080 });
+    ~HeadlessBackend() override;
+
+    struct Box {
+        BoxKind kind;
+        std::string title;
+        std::string text;
+    };
+
+    std::int64_t now() const { return m_now; }
+    // Moves the clock forward by `milliseconds`, firing every timer event that
+    // falls due on the way, each at its due time.
+    void advance(std::int64_t milliseconds);
+
+    const std::vector<Box>& boxes() const { return m_boxes; }
+    void clearBoxes() { m_boxes.clear(); }
+    // Runs while each box is open (after it is recorded); unset, boxes close at once.
+    std::function<void(const Box&)> whileBoxOpen;
+
+    bool onScreen(const Form& form) const;
+    bool quitRequested() const { return m_quit; }
+    int exitStatus() const { return m_exitStatus; }
+
+    // Clicks the topmost control of a visible form under the client point (x, y), if any.
+    void click(Form& form, int x, int y);
+
+    Size screenSize() const override { return m_screen; }
+    void timerStarted(Timer& timer) override;
+    void timerStopped(Timer& timer) override;
+    void formShown(Form& form) override;
+    void formHidden(Form& form) override;
+    void surfaceChanged(Form& form, const Rect& area) override;
+    void formDestroyed(Form& form) override;
+    void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
+    // Returns at once: a test drives the loop with advance().
+    int runLoop() override;
+    void quit(int exitStatus) override;
+
+private:
+    struct Scheduled {
+        Timer* timer;
+        std::int64_t due;
+        std::uint64_t sequence;
+    };
+
+    Size m_screen;
+    std::int64_t m_now = 0;
+    std::uint64_t m_nextSequence = 0;
+    std::vector<Scheduled> m_timers;
+    std::vector<const Form*> m_shown;
+    std::vector<Box> m_boxes;
+    bool m_quit = false;
+    int m_exitStatus = 0;
+};
+
+} // namespace platform
