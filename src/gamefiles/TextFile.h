@@ -44,6 +44,9 @@ public:
     void write(std::string_view text);
 
 private:
+    // Reads the next chunk into the buffer; false once no data are left.
+    bool fill();
+
     int m_fd = -1;
     // Buffered reading and writing state is the implementation's.
     std::string m_buffer;

@@ -1,0 +1,175 @@
+#include "HeldFile.h"
+#include "TempFolder.h"
+#include "gamefiles/TextFile.h"
+#include "platform/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The code of the file error that `operation` throws, or 0 when it throws none.
+int fileErrorCode(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const platform::Error& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+class TextFileTest : public testing::Test {
+protected:
+    TempFolder folder;
+    gamefiles::TextFile file;
+};
+
+TEST_F(TextFileTest, WritingCreatesOrCutsAndKeepsBytes)
+{
+    file.openWrite("new.txt");
+    file.write("1\r\n");
+    file.write(std::string("\xD0\x9F\0", 3));
+    file.close();
+    EXPECT_EQ(readBytes("new.txt"), std::string("1\r\n\xD0\x9F\0", 6));
+
+    writeBytes("old.txt", std::string(1000, 'x'));
+    file.openWrite("old.txt");
+    file.write("2");
+    file.close();
+    EXPECT_EQ(readBytes("old.txt"), "2");
+}
+
+TEST_F(TextFileTest, ClosingAClosedFileDoesNothing)
+{
+    file.close();
+    file.openWrite("a.txt");
+    file.close();
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_NO_THROW(file.close());
+}
+
+TEST_F(TextFileTest, UsingAClosedFileIsAnError)
+{
+    EXPECT_NE(fileErrorCode([&] { file.readLine(); }), 0);
+    EXPECT_NE(fileErrorCode([&] { file.write("x"); }), 0);
+}
+
+struct ErrorCase {
+    std::string name;
+    bool writing;
+    std::string path;
+    int code;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TextFileErrorTest : public TextFileTest, public testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(TextFileErrorTest, OpeningFailsWithTheGamesCodeAndChangesNothing)
+{
+    fs::create_directory("Folder");
+    writeBytes("Plain", "plain");
+    writeBytes("ReadOnly.txt", "kept");
+    fs::permissions("ReadOnly.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const ErrorCase& c = GetParam();
+    const int code = fileErrorCode([&] {
+        if (c.writing)
+            file.openWrite(c.path);
+        else
+            file.openRead(c.path);
+    });
+    EXPECT_EQ(code, c.code);
+    EXPECT_FALSE(file.isOpen());
+
+    EXPECT_FALSE(fs::exists("Missing"));
+    EXPECT_FALSE(fs::exists("Folder/absent.txt"));
+    EXPECT_TRUE(fs::is_directory("Folder"));
+    EXPECT_EQ(readBytes("Plain"), "plain");
+    EXPECT_EQ(readBytes("ReadOnly.txt"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, TextFileErrorTest,
+    testing::Values(
+        ErrorCase { "ReadMissingFile", false, "absent.txt", 2 },
+        ErrorCase { "ReadMissingFileInFolder", false, "Folder\\absent.txt", 2 },
+        ErrorCase { "ReadMissingFolder", false, "Missing\\file.txt", 3 },
+        ErrorCase { "WriteMissingFolder", true, "Missing\\file.txt", 3 },
+        ErrorCase { "ReadFileAsFolder", false, "Plain\\file.txt", 3 },
+        ErrorCase { "WriteFileAsFolder", true, "Plain\\file.txt", 3 },
+        ErrorCase { "ReadFolder", false, "Folder", 5 },
+        ErrorCase { "WriteFolder", true, "Folder", 5 },
+        ErrorCase { "WriteReadOnlyFile", true, "ReadOnly.txt", 5 }),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+
+TEST_F(TextFileTest, TooManyOpenFiles)
+{
+    writeBytes("a.txt", "1");
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // The lowest free descriptor becomes the first one over the limit.
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit low = saved;
+    low.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    const int code = fileErrorCode([&] { file.openRead("a.txt"); });
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(code, 4);
+}
+
+TEST_F(TextFileTest, ReadersShareAFileAndAWriterHasItAlone)
+{
+    writeBytes("shared.txt", "kept");
+    {
+        HeldFile reader("shared.txt", HeldFile::Mode::Reading);
+        ASSERT_TRUE(reader.holding());
+        EXPECT_EQ(fileErrorCode([&] { file.openRead("shared.txt"); }), 0);
+        file.close();
+        EXPECT_EQ(fileErrorCode([&] { file.openWrite("shared.txt"); }), 32);
+        EXPECT_EQ(readBytes("shared.txt"), "kept");
+    }
+    {
+        HeldFile writer("shared.txt", HeldFile::Mode::Writing);
+        ASSERT_TRUE(writer.holding());
+        EXPECT_EQ(fileErrorCode([&] { file.openRead("shared.txt"); }), 32);
+        EXPECT_EQ(fileErrorCode([&] { file.openWrite("shared.txt"); }), 32);
+    }
+    // Once the other process has let go, the file is free again.
+    EXPECT_EQ(fileErrorCode([&] { file.openWrite("shared.txt"); }), 0);
+}
+
+TEST(FileError, TextsForTheCodes)
+{
+    const struct {
+        int code;
+        const char* text;
+    } cases[] = {
+        { 2, "File not found" },
+        { 3, "Invalid filename" },
+        { 4, "Too many open files" },
+        { 5, "File access denied" },
+        { 32, "I/O error 32" },
+        { 28, "I/O error 28" },
+        { 0, "I/O error 0" },
+    };
+    for (const auto& c : cases) {
+        const platform::Error error = platform::fileError(c.code);
+        EXPECT_STREQ(error.what(), c.text);
+        EXPECT_EQ(error.code(), c.code);
+    }
+}
+
+} // namespace
