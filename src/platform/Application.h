@@ -22,7 +22,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // The application; throws Error when there is none.
     static Application& current();
+    static bool exists();
 
     Backend& backend() { return m_backend; }
     const std::string& title() const { return m_title; }

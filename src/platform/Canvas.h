@@ -28,7 +28,9 @@ public:
     // draws nothing.
     void rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
-    // Copies source's rectangle `from` onto this canvas's rectangle `to`, of equal size.
+    // Copies source's rectangle `from` onto this canvas's rectangle `to`. Equal
+    // sizes copy pixel for pixel; other sizes scale to `to` (nearest neighbour).
+    // The source may be this canvas itself.
     void copyRect(const Rect& to, const Canvas& source, const Rect& from);
 
     // Fills a rectangle with one colour, no outline.

@@ -9,7 +9,8 @@ namespace platform {
 // - Switching it on while on, or off while off, changes nothing; in particular
 //   the running period is not restarted.
 // - Events missed while the loop was busy are not made up.
-// A new timer is off, with an interval of 1000 ms.
+// A new timer is off, with an interval of 1000 ms. An interval of 0 or less
+// gives no events, even while the timer is on.
 class Timer {
 public:
     Timer();
@@ -30,6 +31,10 @@ public:
     void fire();
 
 private:
+    // On, with an interval that gives events: what the backend is told about.
+    bool running() const { return m_enabled && m_interval > 0; }
+    void tellBackend(bool wasRunning);
+
     int m_interval = 1000;
     bool m_enabled = false;
 };

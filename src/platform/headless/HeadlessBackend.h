@@ -62,10 +62,16 @@ private:
         std::uint64_t sequence;
     };
 
+    void finishFiring(const Scheduled& fired);
+    void reschedule(const Scheduled& fired);
+    void unschedule(const Timer& timer);
+
     Size m_screen;
     std::int64_t m_now = 0;
     std::uint64_t m_nextSequence = 0;
     std::vector<Scheduled> m_timers;
+    // Timers whose handler is running, innermost last.
+    std::vector<const Timer*> m_firing;
     std::vector<const Form*> m_shown;
     std::vector<Box> m_boxes;
     bool m_quit = false;

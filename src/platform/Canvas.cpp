@@ -1,0 +1,164 @@
+#include "platform/Canvas.h"
+
+#include "platform/Bitmap.h"
+#include "platform/ClipBox.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+ClipBox surfaceOf(const Bitmap& bitmap) { return { 0, 0, bitmap.width(), bitmap.height() }; }
+
+void fill(Bitmap& target, const ClipBox& visible, Pixel color)
+{
+    if (visible.empty())
+        return;
+    for (auto y = visible.top; y < visible.bottom; ++y)
+        std::fill_n(target.row(static_cast<int>(y)) + visible.left, visible.width(), color);
+}
+
+// Copies, unscaled, the pixels of `source` that land inside `dest` when the
+// source's (sourceLeft, sourceTop) is put on dest's top-left corner.
+// Returns the area of the target that was written.
+ClipBox copyUnscaled(Bitmap& target, const ClipBox& dest, const Bitmap& source, std::int64_t sourceLeft,
+    std::int64_t sourceTop)
+{
+    const std::int64_t dx = sourceLeft - dest.left;
+    const std::int64_t dy = sourceTop - dest.top;
+    const ClipBox visible = dest.intersect(surfaceOf(target)).intersect(surfaceOf(source).moved(-dx, -dy));
+    if (visible.empty())
+        return visible;
+
+    const auto width = static_cast<std::size_t>(visible.width());
+    auto copyRow = [&](std::int64_t y) {
+        const Pixel* from = source.row(static_cast<int>(y + dy)) + (visible.left + dx);
+        // memmove: source and target may be the same bitmap.
+        std::memmove(target.row(static_cast<int>(y)) + visible.left, from, width * sizeof(Pixel));
+    };
+    // Within one bitmap, a copy downwards goes bottom-up so no row is overwritten before it is read.
+    if (&source == &target && dy < 0) {
+        for (auto y = visible.bottom; y-- > visible.top;)
+            copyRow(y);
+    } else {
+        for (auto y = visible.top; y < visible.bottom; ++y)
+            copyRow(y);
+    }
+    return visible;
+}
+
+// For each of `count` target positions from `first`, the source position it
+// shows when `sourceLength` source pixels are spread over `destLength` target
+// pixels starting at `destStart`; -1 where that lies outside the source.
+std::vector<std::int64_t> nearestPositions(std::int64_t first, std::int64_t count, std::int64_t destStart,
+    std::int64_t destLength, std::int64_t sourceStart, std::int64_t sourceLength, std::int64_t sourceLimit)
+{
+    std::vector<std::int64_t> positions(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) {
+        // Both factors are below 2^32, so the product fits in 64 unsigned bits.
+        const auto offset = static_cast<std::uint64_t>(first + i - destStart) * static_cast<std::uint64_t>(sourceLength)
+            / static_cast<std::uint64_t>(destLength);
+        const std::int64_t position = sourceStart + static_cast<std::int64_t>(offset);
+        positions[static_cast<std::size_t>(i)] = position >= 0 && position < sourceLimit ? position : -1;
+    }
+    return positions;
+}
+
+ClipBox copyScaled(Bitmap& target, const ClipBox& dest, const Bitmap& source, const ClipBox& from)
+{
+    const ClipBox visible = dest.intersect(surfaceOf(target));
+    if (visible.empty())
+        return visible;
+
+    const auto columns = nearestPositions(visible.left, visible.width(), dest.left, dest.width(), from.left,
+        from.width(), source.width());
+    const auto rows = nearestPositions(visible.top, visible.height(), dest.top, dest.height(), from.top,
+        from.height(), source.height());
+
+    // Scaling within one bitmap reads from a snapshot of it.
+    std::vector<Pixel> snapshot;
+    const Pixel* sourcePixels = source.row(0);
+    if (&source == &target) {
+        snapshot.assign(source.row(0), source.row(0) + static_cast<std::ptrdiff_t>(source.width()) * source.height());
+        sourcePixels = snapshot.data();
+    }
+
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r] < 0)
+            continue;
+        const Pixel* sourceRow = sourcePixels + rows[r] * source.width();
+        Pixel* targetRow = target.row(static_cast<int>(visible.top + static_cast<std::int64_t>(r))) + visible.left;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (columns[c] >= 0)
+                targetRow[c] = sourceRow[columns[c]];
+        }
+    }
+    return visible;
+}
+
+} // namespace
+
+Canvas::Canvas(Bitmap& target)
+    : m_target(target)
+{
+}
+
+void Canvas::rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const ClipBox box { x1, y1, x2, y2 };
+    const ClipBox surface = surfaceOf(m_target);
+    const ClipBox visible = box.intersect(surface);
+    if (box.empty() || visible.empty())
+        return;
+
+    fill(m_target, visible, brush.color);
+    const ClipBox outline[] = {
+        { box.left, box.top, box.right, box.top + 1 },
+        { box.left, box.bottom - 1, box.right, box.bottom },
+        { box.left, box.top, box.left + 1, box.bottom },
+        { box.right - 1, box.top, box.right, box.bottom },
+    };
+    for (const ClipBox& edge : outline)
+        fill(m_target, edge.intersect(surface), clBlack);
+    notifyChanged(visible.toRect());
+}
+
+void Canvas::copyRect(const Rect& to, const Canvas& source, const Rect& from)
+{
+    const ClipBox dest = ClipBox::of(to);
+    const ClipBox sourceBox = ClipBox::of(from);
+    if (dest.empty() || sourceBox.empty())
+        return;
+
+    const bool sameSize = dest.width() == sourceBox.width() && dest.height() == sourceBox.height();
+    const ClipBox written = sameSize ? copyUnscaled(m_target, dest, source.target(), sourceBox.left, sourceBox.top)
+                                     : copyScaled(m_target, dest, source.target(), sourceBox);
+    if (!written.empty())
+        notifyChanged(written.toRect());
+}
+
+void Canvas::fillRect(const Rect& area, Pixel color)
+{
+    const ClipBox visible = ClipBox::of(area).intersect(surfaceOf(m_target));
+    if (visible.empty())
+        return;
+    fill(m_target, visible, color);
+    notifyChanged(visible.toRect());
+}
+
+void Canvas::draw(std::int32_t x, std::int32_t y, const Bitmap& picture)
+{
+    const ClipBox written = copyUnscaled(m_target, ClipBox::sized(x, y, picture.width(), picture.height()), picture, 0, 0);
+    if (!written.empty())
+        notifyChanged(written.toRect());
+}
+
+} // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include "platform/Form.h"
+#include "platform/Timer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend(Size screen)
+    : m_screen(screen)
+{
+}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::advance(std::int64_t milliseconds)
+{
+    const std::int64_t until = m_now + std::max<std::int64_t>(milliseconds, 0);
+    for (;;) {
+        // The next due event, skipping timers whose handler is running further
+        // up the stack: a handler is never entered again from inside itself.
+        auto next = m_timers.end();
+        for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+            if (it->due > until || std::find(m_firing.begin(), m_firing.end(), it->timer) != m_firing.end())
+                continue;
+            if (next == m_timers.end() || it->due < next->due || (it->due == next->due && it->sequence < next->sequence))
+                next = it;
+        }
+        if (next == m_timers.end())
+            break;
+
+        const Scheduled event = *next;
+        m_now = std::max(m_now, event.due);
+        m_firing.push_back(event.timer);
+        try {
+            event.timer->fire();
+        } catch (...) {
+            // Only Errors are caught at the event's edge; whatever else escapes
+            // leaves the timer's schedule as a normal return would.
+            finishFiring(event);
+            throw;
+        }
+        finishFiring(event);
+    }
+    m_now = std::max(m_now, until);
+}
+
+void HeadlessBackend::finishFiring(const Scheduled& fired)
+{
+    m_firing.pop_back();
+    reschedule(fired);
+}
+
+void HeadlessBackend::reschedule(const Scheduled& fired)
+{
+    // A timer stopped, or stopped and started again, by its own handler keeps what that did.
+    auto entry = std::find_if(m_timers.begin(), m_timers.end(), [&](const Scheduled& s) { return s.sequence == fired.sequence; });
+    if (entry == m_timers.end())
+        return;
+    const std::int64_t interval = fired.timer->interval();
+    std::int64_t due = fired.due + interval;
+    // Periods that went by while the loop was busy are skipped, not made up.
+    if (due < m_now)
+        due += (m_now - due + interval - 1) / interval * interval;
+    entry->due = due;
+}
+
+bool HeadlessBackend::onScreen(const Form& form) const
+{
+    return std::find(m_shown.begin(), m_shown.end(), &form) != m_shown.end();
+}
+
+void HeadlessBackend::click(Form& form, int x, int y)
+{
+    if (!form.visible())
+        return;
+    const auto& controls = form.controls();
+    // Later controls lie on top of earlier ones.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        const Rect& b = (*it)->bounds();
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
+            (*it)->click();
+            return;
+        }
+    }
+}
+
+void HeadlessBackend::timerStarted(Timer& timer)
+{
+    unschedule(timer);
+    if (timer.interval() > 0)
+        m_timers.push_back({ &timer, m_now + timer.interval(), m_nextSequence++ });
+}
+
+void HeadlessBackend::timerStopped(Timer& timer) { unschedule(timer); }
+
+void HeadlessBackend::unschedule(const Timer& timer)
+{
+    std::erase_if(m_timers, [&](const Scheduled& s) { return s.timer == &timer; });
+}
+
+void HeadlessBackend::formShown(Form& form)
+{
+    if (!onScreen(form))
+        m_shown.push_back(&form);
+}
+
+void HeadlessBackend::formHidden(Form& form) { std::erase(m_shown, &form); }
+
+void HeadlessBackend::surfaceChanged(Form&, const Rect&) { }
+
+void HeadlessBackend::formDestroyed(Form& form) { std::erase(m_shown, &form); }
+
+void HeadlessBackend::messageBox(BoxKind kind, const std::string& title, const std::string& text)
+{
+    m_boxes.push_back({ kind, title, text });
+    if (whileBoxOpen) {
+        // A copy: boxes opened while this one is open may move the recorded ones.
+        const Box box = m_boxes.back();
+        whileBoxOpen(box);
+    }
+}
+
+int HeadlessBackend::runLoop() { return m_quit ? m_exitStatus : 0; }
+
+void HeadlessBackend::quit(int exitStatus)
+{
+    m_quit = true;
+    m_exitStatus = exitStatus;
+}
+
+} // namespace platform

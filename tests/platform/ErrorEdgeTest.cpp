@@ -1,0 +1,138 @@
+#include "HeadlessApp.h"
+
+#include "platform/Application.h"
+#include "platform/Error.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+using ErrorEdge = HeadlessApp;
+
+TEST_F(ErrorEdge, AnErrorEndsTheTimerHandlerAndTheNextEventsStillRun)
+{
+    Timer timer;
+    timer.setInterval(50);
+    int started = 0;
+    int finished = 0;
+    timer.onTimer = [&] {
+        ++started;
+        if (started == 1)
+            throw Error("File not found", 2);
+        ++finished;
+    };
+    timer.setEnabled(true);
+    backend.advance(150);
+
+    EXPECT_EQ(started, 3);
+    EXPECT_EQ(finished, 2);
+    ASSERT_EQ(backend.boxes().size(), 1u);
+    EXPECT_EQ(backend.boxes()[0].kind, BoxKind::Error);
+    EXPECT_EQ(backend.boxes()[0].title, "Projecttest");
+    EXPECT_EQ(backend.boxes()[0].text, "File not found.");
+}
+
+TEST_F(ErrorEdge, EveryDeliveredEventIsGuarded)
+{
+    Form* form = nullptr;
+    application.createForm(form);
+    auto& picture = form->add<PictureBox>(Rect { 0, 0, 10, 10 }, std::make_unique<Bitmap>(10, 10));
+    Timer timer;
+    timer.setInterval(10);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> events {
+        { "show", [&] { form->show(); } },
+        { "key down", [&] { form->keyDown(KeySpace, 0); } },
+        { "key up", [&] { form->keyUp(KeySpace, 0); } },
+        { "click", [&] { backend.click(*form, 5, 5); } },
+        { "timer", [&] { backend.advance(10); } },
+        { "close", [&] { form->close(); } },
+    };
+    const auto fail = [](const char* what) { return [what] { throw Error(std::string("failed in ") + what); }; };
+    form->onShow = fail("show");
+    form->onKeyDown = [](std::uint16_t, ShiftState) { throw Error("failed in key down"); };
+    form->onKeyUp = [](std::uint16_t, ShiftState) { throw Error("failed in key up"); };
+    picture.onClick = fail("click");
+    timer.onTimer = fail("timer");
+    form->onClose = fail("close");
+    timer.setEnabled(true);
+
+    for (const auto& [name, event] : events) {
+        backend.clearBoxes();
+        EXPECT_NO_THROW(event()) << name;
+        ASSERT_EQ(backend.boxes().size(), 1u) << name;
+        EXPECT_EQ(backend.boxes()[0].text, std::string("failed in ") + name + ".");
+    }
+    // The main form's close handler failed, yet the form closed and ended the program.
+    EXPECT_TRUE(application.terminated());
+}
+
+TEST_F(ErrorEdge, OnlyTheSystemsErrorTypeIsCaught)
+{
+    EXPECT_THROW(application.deliver([] { throw std::runtime_error("not ours"); }), std::runtime_error);
+    EXPECT_THROW(application.deliver([] { throw std::out_of_range("not ours"); }), std::out_of_range);
+    EXPECT_TRUE(backend.boxes().empty());
+
+    // A timer whose handler let something else escape is not stuck afterwards.
+    Timer timer;
+    timer.setInterval(10);
+    int runs = 0;
+    timer.onTimer = [&] {
+        if (++runs == 1)
+            throw std::logic_error("not ours");
+    };
+    timer.setEnabled(true);
+    EXPECT_THROW(backend.advance(10), std::logic_error);
+    backend.advance(10);
+    EXPECT_EQ(runs, 2);
+}
+
+struct StopCase {
+    const char* text;
+    const char* shown;
+};
+
+class FullStopRule : public HeadlessApp, public ::testing::WithParamInterface<StopCase> { };
+
+TEST_P(FullStopRule, IsAppendedWhenTheLastCharacterSortsAfterIt)
+{
+    application.showError(GetParam().text);
+    ASSERT_EQ(backend.boxes().size(), 1u);
+    EXPECT_EQ(backend.boxes()[0].text, GetParam().shown);
+    EXPECT_EQ(backend.boxes()[0].kind, BoxKind::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(ErrorBox, FullStopRule,
+    ::testing::Values(StopCase { "File access denied", "File access denied." },
+        StopCase { "I/O error 32", "I/O error 32." },
+        StopCase { "Already stopped.", "Already stopped." },
+        StopCase { "Why?", "Why?." },
+        StopCase { "Slash/", "Slash/." },
+        StopCase { "Dash-", "Dash-" },
+        StopCase { "Comma,", "Comma," },
+        StopCase { "Bang!", "Bang!" },
+        StopCase { "Space ", "Space " },
+        StopCase { "", "" },
+        StopCase { "Ошибка", "Ошибка." }));
+
+TEST_F(ErrorEdge, MessagesAreInformationBoxesWithTheTitle)
+{
+    ShowMessage("Hello");
+    application.showMessage("Again");
+    ASSERT_EQ(backend.boxes().size(), 2u);
+    EXPECT_EQ(backend.boxes()[0].kind, BoxKind::Information);
+    EXPECT_EQ(backend.boxes()[0].title, "Projecttest");
+    EXPECT_EQ(backend.boxes()[0].text, "Hello");
+    EXPECT_EQ(backend.boxes()[1].text, "Again");
+}
+
+} // namespace

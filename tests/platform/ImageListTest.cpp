@@ -1,0 +1,137 @@
+#include "PixelCheck.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Error.h"
+#include "platform/ImageList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <cstdint>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr int FrameWidth = 5;
+constexpr int FrameHeight = 4;
+
+// A frame whose mask has holes at both ends of rows, in the middle, and one
+// fully masked row, so runs of every shape are drawn.
+const char* const MaskRows[FrameHeight] = {
+    ".###.",
+    "#.#.#",
+    ".....",
+    "##.##",
+};
+
+Pixel framePixel(int frame, int x, int y) { return rgb(x, y, frame); }
+
+MaskedPicture makeFrame(int frame, bool masked)
+{
+    MaskedPicture picture { FrameWidth, FrameHeight, {}, {} };
+    for (int y = 0; y < FrameHeight; ++y)
+        for (int x = 0; x < FrameWidth; ++x) {
+            picture.pixels.push_back(framePixel(frame, x, y));
+            picture.opaque.push_back(!masked || MaskRows[y][x] == '#');
+        }
+    return picture;
+}
+
+bool isOpaque(bool masked, int x, int y) { return !masked || MaskRows[y][x] == '#'; }
+
+ImageList makeList()
+{
+    ImageList list(FrameWidth, FrameHeight);
+    list.add(makeFrame(0, true));
+    list.add(makeFrame(1, false));
+    return list;
+}
+
+struct Placement {
+    std::int32_t x, y;
+};
+
+class ImageListPlacements : public ::testing::TestWithParam<Placement> { };
+
+TEST_P(ImageListPlacements, DrawsOpaquePixelsAndLeavesTheRest)
+{
+    const auto [x, y] = GetParam();
+    const ImageList list = makeList();
+    for (int index : { 0, 1 }) {
+        const bool masked = index == 0;
+        Bitmap target(9, 7);
+        target.canvas().fillRect({ 0, 0, 9, 7 }, clBlack);
+        list.draw(target.canvas(), x, y, index);
+        EXPECT_TRUE(pixelsMatch(target, [&](int px, int py) {
+            const std::int64_t fx = std::int64_t { px } - x, fy = std::int64_t { py } - y;
+            if (fx < 0 || fx >= FrameWidth || fy < 0 || fy >= FrameHeight)
+                return clBlack;
+            const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+            return isOpaque(masked, ix, iy) ? framePixel(index, ix, iy) : clBlack;
+        })) << "frame " << index << " at " << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageList, ImageListPlacements,
+    ::testing::Values(Placement { 2, 1 }, Placement { 0, 0 }, Placement { -2, 1 }, Placement { 6, 2 },
+        Placement { 3, -2 }, Placement { 3, 5 }, Placement { -4, -3 }, Placement { 8, 6 }, Placement { 9, 0 },
+        Placement { -5, 0 }, Placement { 0, 7 }, Placement { INT32_MAX, INT32_MAX }, Placement { INT32_MIN, INT32_MIN },
+        Placement { INT32_MAX - 2, 0 }, Placement { 0, INT32_MIN + 1 }),
+    [](const auto& info) {
+        std::string name = "At_" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+        std::replace(name.begin(), name.end(), '-', 'm');
+        return name;
+    });
+
+TEST(ImageList, IndexOutsideTheListDrawsNothing)
+{
+    const ImageList list = makeList();
+    Bitmap target(9, 7);
+    int reports = 0;
+    target.canvas().changed = [&](const Rect&) { ++reports; };
+    for (int index : { -1, list.count(), INT_MIN, INT_MAX })
+        list.draw(target.canvas(), 1, 1, index);
+    EXPECT_TRUE(pixelsMatch(target, [](int, int) { return clWhite; }));
+    EXPECT_EQ(reports, 0);
+
+    list.draw(target.canvas(), 6, -1, 1);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST(ImageList, ReportsTheClippedFrameArea)
+{
+    const ImageList list = makeList();
+    Bitmap target(9, 7);
+    std::vector<Rect> reported;
+    target.canvas().changed = [&](const Rect& r) { reported.push_back(r); };
+    list.draw(target.canvas(), 6, -1, 0);
+    list.draw(target.canvas(), 20, 20, 0);
+    EXPECT_EQ(reported, (std::vector<Rect> { { 6, 0, 9, 3 } }));
+}
+
+TEST(ImageList, RefusesFramesOfAnotherSize)
+{
+    ImageList list(FrameWidth, FrameHeight);
+    MaskedPicture wide = makeFrame(0, false);
+    wide.width = FrameWidth + 1;
+    EXPECT_THROW(list.add(wide), Error);
+
+    MaskedPicture shortPixels = makeFrame(0, false);
+    shortPixels.pixels.pop_back();
+    EXPECT_THROW(list.add(shortPixels), Error);
+
+    MaskedPicture shortMask = makeFrame(0, false);
+    shortMask.opaque.pop_back();
+    EXPECT_THROW(list.add(shortMask), Error);
+
+    EXPECT_EQ(list.count(), 0);
+    list.add(makeFrame(0, true));
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.frame(0).pixels, makeFrame(0, true).pixels);
+}
+
+} // namespace
