@@ -201,3 +201,55 @@ TEST_F(TimerRules, AHandlerThatTakesExactlyOnePeriodFiresAgainAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+using HeadlessClock = TimerRules;
+
+TEST_F(HeadlessClock, ATimerMayBeDestroyedByItsOwnHandler)
+{
+    auto timer = std::make_unique<Timer>();
+    Timer other;
+    other.setInterval(30);
+    record(other, "other");
+    timer->setInterval(20);
+    timer->onTimer = [&] {
+        events.push_back("last@" + std::to_string(backend.now()));
+        timer.reset();
+    };
+    timer->setEnabled(true);
+    other.setEnabled(true);
+    backend.advance(70);
+    EXPECT_EQ(events, (std::vector<std::string> { "last@20", "other@30", "other@60" }));
+}
+
+TEST_F(HeadlessClock, BoxesOpenedInsideBoxesAreRecordedInOrder)
+{
+    std::vector<std::string> seen;
+    backend.whileBoxOpen = [&](const HeadlessBackend::Box& box) {
+        if (box.text == "outer") {
+            ShowMessage("inner");
+            application.showError("Inner error");
+        }
+        // Read after the inner boxes: the box must still be intact.
+        seen.push_back(box.text);
+    };
+    ShowMessage("outer");
+    EXPECT_EQ(seen, (std::vector<std::string> { "inner", "Inner error.", "outer" }));
+    ASSERT_EQ(backend.boxes().size(), 3u);
+    EXPECT_EQ(backend.boxes()[0].text, "outer");
+    EXPECT_EQ(backend.boxes()[2].kind, BoxKind::Error);
+    backend.clearBoxes();
+    EXPECT_TRUE(backend.boxes().empty());
+}
+
+TEST_F(HeadlessClock, TheClockOnlyMovesForward)
+{
+    backend.advance(-50);
+    EXPECT_EQ(backend.now(), 0);
+    backend.advance(INT64_MAX);
+    backend.advance(INT64_MAX);
+    EXPECT_EQ(backend.now(), INT64_MAX);
+}
+
+} // namespace

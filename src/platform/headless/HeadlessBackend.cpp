@@ -4,6 +4,7 @@
 #include "platform/Timer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -16,7 +17,9 @@ HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::advance(std::int64_t milliseconds)
 {
-    const std::int64_t until = m_now + std::max<std::int64_t>(milliseconds, 0);
+    // The end of time stands in for a step that would run past it.
+    const std::int64_t step = std::clamp<std::int64_t>(milliseconds, 0, INT64_MAX - m_now);
+    const std::int64_t until = m_now + step;
     for (;;) {
         // The next due event, skipping timers whose handler is running further
         // up the stack: a handler is never entered again from inside itself.
