@@ -103,7 +103,8 @@ TEST(CanvasCopy, DrawPutsTheWholeBitmapOpaque)
 {
     Bitmap picture(4, 3);
     paintPattern(picture);
-    for (auto [x, y] : std::vector<std::pair<std::int32_t, std::int32_t>> { { 2, 1 }, { -2, -1 }, { 5, 4 }, { INT32_MAX, 0 }, { INT32_MIN, INT32_MIN } }) {
+    for (const auto& place : std::vector<std::pair<std::int32_t, std::int32_t>> { { 2, 1 }, { -2, -1 }, { 5, 4 }, { INT32_MAX, 0 }, { INT32_MIN, INT32_MIN } }) {
+        const std::int32_t x = place.first, y = place.second;
         Bitmap target(7, 6);
         target.canvas().draw(x, y, picture);
         EXPECT_TRUE(pixelsMatch(target, [&](int px, int py) {

@@ -59,7 +59,7 @@ class ImageListPlacements : public ::testing::TestWithParam<Placement> { };
 
 TEST_P(ImageListPlacements, DrawsOpaquePixelsAndLeavesTheRest)
 {
-    const auto [x, y] = GetParam();
+    const std::int32_t x = GetParam().x, y = GetParam().y;
     const ImageList list = makeList();
     for (int index : { 0, 1 }) {
         const bool masked = index == 0;
