@@ -94,6 +94,10 @@ TEST_F(ApplicationRun, ShowsTheMainFormAndReturnsTheLoopsStatus)
     EXPECT_TRUE(backend.onScreen(*main));
     EXPECT_FALSE(backend.onScreen(*second));
     EXPECT_FALSE(application.terminated());
+
+    // Once an exit status is set, the loop hands it back.
+    backend.quit(7);
+    EXPECT_EQ(application.run(), 7);
 }
 
 TEST_F(ApplicationRun, AMainFormClosedWhileShowingEndsTheRun)
