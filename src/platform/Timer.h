@@ -19,7 +19,8 @@ public:
     Timer& operator=(const Timer&) = delete;
 
     int interval() const { return m_interval; }
-    // A new interval on a running timer starts a fresh period.
+    // A new interval on a running timer starts a fresh period; setting the
+    // interval it already has changes nothing.
     void setInterval(int milliseconds);
 
     bool enabled() const { return m_enabled; }

@@ -14,7 +14,10 @@ namespace platform {
 // called; due timer events fire in order of their due time, and events due
 // at the same moment in the order their timers were scheduled. Message and
 // error boxes are recorded; while one is "open", whileBoxOpen runs and may
-// let time pass, so timers fire inside the box as in a nested loop.
+// let time pass, so timers fire inside the box as in a nested loop. A timer is
+// never fired while its own handler runs; after an event its next one is due
+// one interval later, or, if the handler let that moment pass, at the first
+// period boundary from the time it returned.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(Size screen = { 1920, 1080 });
