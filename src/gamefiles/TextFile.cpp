@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,7 +15,18 @@ namespace gamefiles {
 
 namespace {
 
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t LargestChunk = 64 * 1024;
+constexpr std::size_t SmallestChunk = 256;
+
+// A small file is read in one piece (and the end found with a second read);
+// a large one in chunks of fixed size.
+std::size_t chunkFor(const struct stat& status)
+{
+    if (!S_ISREG(status.st_mode) || status.st_size < 0)
+        return LargestChunk;
+    const auto wanted = static_cast<std::uintmax_t>(status.st_size) + 1;
+    return static_cast<std::size_t>(std::clamp<std::uintmax_t>(wanted, SmallestChunk, LargestChunk));
+}
 constexpr char EndOfFileMark = '\x1A';
 
 std::string systemPath(const std::string& path)
@@ -142,8 +154,9 @@ void TextFile::openRead(const std::string& path)
     Descriptor fd(openRetrying(name, O_RDONLY | OpenFlags));
     if (fd.get() < 0)
         throw platform::fileError(openCode(errno, name));
+    const struct stat status = statusOf(fd.get());
     // A folder opens for reading on Linux; it is no text file.
-    if (S_ISDIR(statusOf(fd.get()).st_mode))
+    if (S_ISDIR(status.st_mode))
         throw platform::fileError(5);
     lock(fd.get(), LOCK_SH);
     stopNonBlocking(fd.get());
@@ -151,6 +164,7 @@ void TextFile::openRead(const std::string& path)
     m_fd = fd.release();
     m_buffer.clear();
     m_position = 0;
+    m_chunk = chunkFor(status);
     m_eof = false;
 }
 
@@ -207,7 +221,7 @@ bool TextFile::fill()
         throw platform::fileError(EBADF);
     if (m_eof)
         return false;
-    m_buffer.resize(ChunkSize);
+    m_buffer.resize(m_chunk == 0 ? LargestChunk : m_chunk);
     ssize_t count;
     do
         count = ::read(m_fd, m_buffer.data(), m_buffer.size());

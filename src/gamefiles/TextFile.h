@@ -51,6 +51,7 @@ private:
     // Buffered reading and writing state is the implementation's.
     std::string m_buffer;
     std::size_t m_position = 0;
+    std::size_t m_chunk = 0;
     bool m_eof = false;
 };
 
