@@ -1,0 +1,128 @@
+#include "platform/qt/FormWindow.h"
+
+#include "platform/Form.h"
+#include "platform/qt/KeyMapping.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace platform {
+
+FormWindow::FormWindow(Form& form)
+    : m_form(form)
+{
+    setWindowTitle(QString::fromStdString(form.caption));
+    if (form.borderStyle == BorderStyle::None)
+        setWindowFlag(Qt::FramelessWindowHint);
+    if (form.cursor == CursorShape::Cross)
+        setCursor(Qt::CrossCursor);
+    // Every pixel comes from the surface; Qt need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FormWindow::createButtons()
+{
+    std::vector<PushButton*> buttons;
+    for (const auto& control : m_form.controls())
+        if (auto* button = dynamic_cast<PushButton*>(control.get()))
+            buttons.push_back(button);
+    std::stable_sort(buttons.begin(), buttons.end(),
+        [](const PushButton* a, const PushButton* b) { return a->tabOrder() < b->tabOrder(); });
+
+    QWidget* previous = nullptr;
+    for (PushButton* button : buttons) {
+        auto* native = new QPushButton(QString::fromStdString(button->caption()), this);
+        const Rect& r = button->bounds();
+        native->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        connect(native, &QPushButton::clicked, native, [button] { button->click(); });
+        if (previous)
+            setTabOrder(previous, native);
+        else
+            native->setFocus();
+        previous = native;
+    }
+}
+
+void FormWindow::paintEvent(QPaintEvent* event)
+{
+    const Bitmap& surface = m_form.surface();
+    const QImage image(reinterpret_cast<const uchar*>(surface.row(0)), surface.width(), surface.height(),
+        surface.width() * static_cast<int>(sizeof(Pixel)), QImage::Format_RGB32);
+
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const QRect shown = area & image.rect();
+    if (!shown.isEmpty())
+        painter.drawImage(shown.topLeft(), image, shown);
+    // A window larger than the screen the surface was made for shows the form's colour.
+    const QRegion rest = QRegion(area).subtracted(QRegion(image.rect()));
+    for (const QRect& r : rest)
+        painter.fillRect(r, QColor::fromRgb(m_form.color));
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A held key's auto-repeat presses are further key-downs, as the game expects.
+    if (auto key = virtualKeyFor(event->key()))
+        m_form.keyDown(*key, shiftStateFor(event->modifiers().toInt()));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    // X11 sends a release before each auto-repeat press; only the real release counts.
+    if (event->isAutoRepeat())
+        return;
+    if (auto key = virtualKeyFor(event->key()))
+        m_form.keyUp(*key, shiftStateFor(event->modifiers().toInt()));
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+Control* FormWindow::pictureAt(QPoint point) const
+{
+    const auto& controls = m_form.controls();
+    // Later controls lie on top of earlier ones.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        Control* control = it->get();
+        if (!dynamic_cast<PictureBox*>(control))
+            continue;
+        const Rect& r = control->bounds();
+        if (point.x() >= r.left && point.x() < r.right && point.y() >= r.top && point.y() < r.bottom)
+            return control;
+    }
+    return nullptr;
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = pictureAt(event->position().toPoint());
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    Control* pressed = std::exchange(m_pressed, nullptr);
+    // A click is a press and a release on the same picture.
+    if (pressed && pressed == pictureAt(event->position().toPoint()))
+        pressed->click();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The form decides what closing means: the main form ends the program,
+    // any other form is only hidden.
+    event->ignore();
+    m_form.close();
+}
+
+} // namespace platform

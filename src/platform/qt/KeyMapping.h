@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Keys.h"
+
+#include <optional>
+
+namespace platform {
+
+// The virtual-key code for a Qt key, or nothing for keys the forms never see.
+std::optional<std::uint16_t> virtualKeyFor(int qtKey);
+
+// The shift state for Qt keyboard modifiers.
+ShiftState shiftStateFor(unsigned qtModifiers);
+
+} // namespace platform

@@ -1,0 +1,150 @@
+#include "platform/qt/QtBackend.h"
+
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "platform/qt/FormWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+
+struct TimerSlot {
+    std::unique_ptr<QTimer> qtTimer;
+    bool firing = false;
+};
+
+FormWindow* windowOf(Form& form) { return static_cast<FormWindow*>(form.backendData); }
+
+} // namespace
+
+struct QtBackend::Private {
+    std::unique_ptr<QApplication> application;
+    std::unordered_map<Timer*, TimerSlot> timers;
+    bool quitRequested = false;
+    int exitStatus = 0;
+};
+
+QtBackend::QtBackend(int& argc, char** argv)
+    : d(std::make_unique<Private>())
+{
+    // One surface pixel is one screen pixel, whatever the desktop's scale.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    d->application = std::make_unique<QApplication>(argc, argv);
+    // Hiding every window (the game on its way back to the title) must not end
+    // the program; only the main form's closing does.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtBackend::~QtBackend() = default;
+
+Size QtBackend::screenSize() const
+{
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    return { size.width(), size.height() };
+}
+
+void QtBackend::timerStarted(Timer& timer)
+{
+    TimerSlot& slot = d->timers[&timer];
+    if (!slot.qtTimer) {
+        slot.qtTimer = std::make_unique<QTimer>();
+        slot.qtTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(slot.qtTimer.get(), &QTimer::timeout, [&slot, &timer] {
+            // A handler that opened a modal box does not get its own timer's
+            // events inside that box; the events missed meanwhile are dropped.
+            if (slot.firing)
+                return;
+            slot.firing = true;
+            timer.fire();
+            slot.firing = false;
+        });
+    }
+    slot.qtTimer->start(timer.interval());
+}
+
+void QtBackend::timerStopped(Timer& timer)
+{
+    auto found = d->timers.find(&timer);
+    if (found != d->timers.end() && found->second.qtTimer)
+        found->second.qtTimer->stop();
+}
+
+void QtBackend::formShown(Form& form)
+{
+    FormWindow* window = windowOf(form);
+    if (!window) {
+        window = new FormWindow(form);
+        form.backendData = window;
+        window->createButtons();
+        if (!form.maximized) {
+            const Rect& r = form.outerBounds;
+            window->move(r.left, r.top);
+            window->resize(r.right - r.left, r.bottom - r.top);
+        }
+    }
+    if (form.maximized) {
+        window->setGeometry(QGuiApplication::primaryScreen()->geometry());
+        window->showFullScreen();
+    } else {
+        window->show();
+        // The designed size is the outer size, frame included, where the
+        // window system tells us the frame.
+        const QSize frame = window->frameGeometry().size() - window->geometry().size();
+        if (!frame.isEmpty()) {
+            const Rect& r = form.outerBounds;
+            window->resize(r.right - r.left - frame.width(), r.bottom - r.top - frame.height());
+        }
+    }
+    window->raise();
+    window->activateWindow();
+    window->setFocus();
+}
+
+void QtBackend::formHidden(Form& form)
+{
+    if (FormWindow* window = windowOf(form))
+        window->hide();
+}
+
+void QtBackend::surfaceChanged(Form& form, const Rect& area)
+{
+    if (FormWindow* window = windowOf(form))
+        window->update(area.left, area.top, area.right - area.left, area.bottom - area.top);
+}
+
+void QtBackend::formDestroyed(Form& form)
+{
+    delete windowOf(form);
+    form.backendData = nullptr;
+}
+
+void QtBackend::messageBox(BoxKind kind, const std::string& title, const std::string& text)
+{
+    QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::Information,
+        QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+    // A nested event loop: timers go on firing while the box is up.
+    box.exec();
+}
+
+int QtBackend::runLoop()
+{
+    if (d->quitRequested)
+        return d->exitStatus;
+    return QApplication::exec();
+}
+
+void QtBackend::quit(int exitStatus)
+{
+    d->quitRequested = true;
+    d->exitStatus = exitStatus;
+    QCoreApplication::exit(exitStatus);
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Backend.h"
+
+#include <memory>
+
+namespace platform {
+
+// The backend of the two programs: real windows, keys, mouse, timers and
+// message boxes on Qt 6. Forms become frameless full-screen windows (or
+// ordinary framed ones) that show the form's surface; Qt never draws the game.
+class QtBackend : public Backend {
+public:
+    // Starts Qt; needs a display.
+    QtBackend(int& argc, char** argv);
+    ~QtBackend() override;
+
+    Size screenSize() const override;
+    void timerStarted(Timer& timer) override;
+    void timerStopped(Timer& timer) override;
+    void formShown(Form& form) override;
+    void formHidden(Form& form) override;
+    void surfaceChanged(Form& form, const Rect& area) override;
+    void formDestroyed(Form& form) override;
+    void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
+    int runLoop() override;
+    void quit(int exitStatus) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace platform
