@@ -42,6 +42,9 @@ public:
     bool maximized = false;
     CursorShape cursor = CursorShape::Arrow;
     Pixel color = clBtnFace;
+    // Pixel height of the characters of the form's text (its buttons'
+    // captions), in the desktop's default sans-serif font.
+    int fontHeight = 11;
     // Outer frame on screen (left, top, right, bottom) when not maximized.
     Rect outerBounds { 0, 0, 640, 480 };
 

@@ -24,6 +24,9 @@ FormWindow::FormWindow(Form& form)
     // Every pixel comes from the surface; Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    QFont text = font();
+    text.setPixelSize(form.fontHeight);
+    setFont(text);
 }
 
 void FormWindow::createButtons()
