@@ -35,7 +35,7 @@ wait_for_window() {
 
 # pixel_at FILE X Y: prints the colour at (X, Y) of a screenshot as "r,g,b".
 pixel_at() {
-  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]\n' info:
 }
 
 # screenshot FILE: the whole screen.
