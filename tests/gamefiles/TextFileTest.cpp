@@ -1,3 +1,4 @@
+#include "FileErrorCode.h"
 #include "HeldFile.h"
 #include "TempFolder.h"
 #include "gamefiles/TextFile.h"
@@ -7,24 +8,12 @@
 
 #include <filesystem>
 #include <fcntl.h>
-#include <functional>
 #include <unistd.h>
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The code of the file error that `operation` throws, or 0 when it throws none.
-int fileErrorCode(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const platform::Error& error) {
-        return error.code();
-    }
-    return 0;
-}
 
 class TextFileTest : public testing::Test {
 protected:
