@@ -10,6 +10,7 @@ TForm1::TForm1()
 {
     caption = "Kelmor";
     color = platform::clBtnFace;
+    fontHeight = 11;
     outerBounds = { 204, 230, 204 + 696, 230 + 480 };
 
     Button1 = &add<platform::PushButton>(platform::Rect { 136, 168, 136 + 473, 168 + 25 },

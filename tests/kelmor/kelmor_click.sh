@@ -1,0 +1,39 @@
+# The real repair utility: its window as it appears, and a click on its button
+# that writes level 1 of 10, once and again.
+source "$(dirname "$0")/kelmor_e2e.sh"
+
+mkdir "$WORK/User"
+start_kelmor
+
+# Where it was designed, at its designed size: there is no frame to subtract.
+geometry=$(xwininfo -id "$KELMOR_WINDOW" | awk '/Absolute upper-left X|Absolute upper-left Y|Width|Height/ { printf "%s ", $NF }')
+[ "$geometry" = "204 230 696 480 " ] || fail "window at x y width height $geometry"
+
+sleep 0.5
+screenshot "$AUX/window.png"
+[ "$(pixel_at "$AUX/window.png" $((204 + 10)) $((230 + 10)))" = "240,240,240" ] || fail "the window is not button-face grey"
+
+# The caption is drawn whole: its dark pixels span most of the button and stay
+# clear of the button's edges, where a cut caption would run into them.
+extent=$(convert "$AUX/window.png" -crop "${BUTTON_WIDTH}x${BUTTON_HEIGHT}+$((204 + BUTTON_LEFT))+$((230 + BUTTON_TOP))" +repage \
+  -colorspace gray -threshold 50% -negate -trim -format '%w %h %X %Y' info:)
+read -r width height left top <<<"$extent"
+left=${left#+} top=${top#+}
+echo "caption: ${width}x${height} at $left,$top in the button"
+[ "$width" -ge 400 ] || fail "the caption is only $width pixels wide"
+[ "$left" -ge 3 ] && [ $((left + width)) -le $((BUTTON_WIDTH - 3)) ] || fail "the caption touches the button's sides"
+[ "$top" -ge 2 ] && [ $((top + height)) -le $((BUTTON_HEIGHT - 2)) ] || fail "the caption touches the button's top or bottom"
+
+click_button
+expect_bytes "$WORK/User/Userdata.usd" 310d0a3130
+expect_no_box
+expect_running
+
+# A longer file of the game's is cut to the same five bytes by the next click.
+printf '4\r\n10\r\nmore\r\n' >"$WORK/User/Userdata.usd"
+click_button
+expect_bytes "$WORK/User/Userdata.usd" 310d0a3130
+expect_no_box
+expect_running
+[ "$(ls -A "$WORK")" = "User" ] && [ "$(ls -A "$WORK/User")" = "Userdata.usd" ] || fail "other files were created"
+echo "PASS"
