@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "WorldFixture.h"
 
 #include <ostream>
@@ -202,6 +203,22 @@ TEST_F(HitTest, TheDrawWindowEdgesStillRam)
         tick();
         EXPECT_EQ(Player.Health, 0) << "enemy at " << x;
     }
+}
+
+TEST_F(HitTest, AnEnemyWithoutAPictureStillFliesAndIsHit)
+{
+    const TEnemy& enemy = addEnemy(TEnemy { .X = 601, .Y = 300, .Health = 100, .Frame = 8, .SpeedX = -1 });
+    Shots[1] = TShoot { .X = 560, .Y = 320, .SpeedX = 40, .Frame = 0, .Damage = 50, .Active = 1 };
+    Player.Y = 600;
+
+    tick();
+
+    EXPECT_EQ(enemy.X, 600);
+    EXPECT_EQ(enemy.Health, 50);
+    // Right of the shot's picture, which was drawn at x 560 before its move.
+    for (int y = 300; y < 375; ++y)
+        for (int x = 620; x < 675; ++x)
+            ASSERT_EQ(backBuffer().pixel(x, y), backgroundPixel(Form1->ImageList1, ScrollX, x, y)) << x << ", " << y;
 }
 
 TEST_F(HitTest, DifferencesAreExactAtTheEndsOfTheNumberRange)

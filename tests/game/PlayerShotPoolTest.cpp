@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "WorldFixture.h"
 
 #include <ostream>
@@ -84,6 +85,25 @@ TEST_F(PlayerShotPoolTest, AReusedSlotJumpsBackToTheShip)
     EXPECT_EQ(Shots[1].X, 105);
     EXPECT_EQ(Shots[1].Y, 235);
     EXPECT_EQ(Shots[1].SpeedX, 20);
+}
+
+// Between two ticks a shot is only placed: the next tick draws it there,
+// then moves it before it is tested for hits.
+TEST_F(PlayerShotPoolTest, ANewShotIsFirstDrawnWhereItWasPlaced)
+{
+    struct Case {
+        PlayerShot kind;
+        int frame;
+        std::int32_t xAfterTick;
+    };
+    for (const Case c : { Case { PlayerShot::Laser, 0, 145 }, Case { PlayerShot::Torpedo, 2, 125 } }) {
+        Player.Y = 500;
+        ShotCursor = 1;
+        PlacePlayerShot(c.kind);
+        tick();
+        EXPECT_TRUE(showsFrame(backBuffer(), Form1->ShootList, c.frame, 105, 535)) << c.frame;
+        EXPECT_EQ(Shots[1].X, c.xAfterTick);
+    }
 }
 
 // Reload looks at slot 1 alone, after this tick's move of the shots.
