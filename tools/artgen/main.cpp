@@ -1,0 +1,78 @@
+// Draws the game's artwork and writes it to the assets folder:
+//   artgen ASSETS_DIR [--preview DIR]
+// With --preview it also writes enlarged frames and a sample scene to DIR.
+
+#include "Frame.h"
+#include "PictureWriters.h"
+#include "Preview.h"
+#include "Sheets.h"
+#include "TitlePictures.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace {
+
+void writeSheet(const std::string& folder, const char* name, const std::vector<QImage>& frames)
+{
+    writePng(sheetOf(frames), folder + "/" + name);
+}
+
+int generate(const std::string& assets, const std::string& preview)
+{
+    SpriteSheets sheets { backgroundTileFrames(), playerShipFrames(), shotFrames(),
+                          enemyFrames(),          explosionFrames(),  messageFrames() };
+    writeSheet(assets, "tiles.png", sheets.tiles);
+    writeSheet(assets, "vantor.png", sheets.ship);
+    writeSheet(assets, "shots.png", sheets.shots);
+    writeSheet(assets, "enemies.png", sheets.enemies);
+    writeSheet(assets, "explosions.png", sheets.explosions);
+    writeSheet(assets, "messages.png", sheets.messages);
+
+    QImage background = titleBackground();
+    writeJpeg(background, assets + "/title-background.jpg", TitleQuality);
+    QImage play = titleButtonPicture(background, playButton());
+    QImage exit = titleButtonPicture(background, exitButton());
+    writeJpeg(play, assets + "/title-play.jpg", TitleQuality);
+    writeJpeg(exit, assets + "/title-exit.jpg", TitleQuality);
+
+    if (!preview.empty()) {
+        writePng(framesPreview(sheets, 4), preview + "/frames.png");
+        writePng(scenePreview(sheets), preview + "/scene.png");
+        writePng(titlePreview(background, play, exit), preview + "/title.png");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    std::string assets;
+    std::string preview;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--preview" && i + 1 < argc)
+            preview = argv[++i];
+        else if (assets.empty() && arg.rfind("--", 0) != 0)
+            assets = arg;
+        else {
+            std::fprintf(stderr, "usage: artgen ASSETS_DIR [--preview DIR]\n");
+            return 2;
+        }
+    }
+    if (assets.empty()) {
+        std::fprintf(stderr, "usage: artgen ASSETS_DIR [--preview DIR]\n");
+        return 2;
+    }
+    try {
+        return generate(assets, preview);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
+    }
+}
