@@ -14,6 +14,9 @@ protected:
     {
         writeLevel(1, levels::calm);
         startAt("1\r\n10");
+        // Paused, so that shots stay where they were placed and the pool is
+        // never reloaded behind the test's back.
+        press(KeyP);
     }
 
     // Holds `key` for `milliseconds` with auto-repeat key-downs every 30 ms and
@@ -155,7 +158,7 @@ TEST_F(HeldKeys, EnterEscapeAndPauseActOnlyOnRelease)
     const WorldSnapshot before = snapshot();
     for (std::uint16_t key : { KeyEnter, KeyEscape, KeyP }) {
         down(key);
-        EXPECT_EQ(timers(), (TimerStates { true, false, true, false })) << key;
+        EXPECT_EQ(timers(), (TimerStates { false, false, true, false })) << key;
         EXPECT_TRUE(Form1->visible()) << key;
     }
     EXPECT_EQ(snapshot(), before);
@@ -169,16 +172,16 @@ TEST_F(HeldKeys, TheShiftStateIsIgnored)
     Form1->keyUp(KeySpace, ShiftDown);
     EXPECT_FALSE(Form1->ShootTimer.enabled());
     Form1->keyUp(KeyP, AltDown);
-    EXPECT_FALSE(Form1->SpaceTimer.enabled());
+    EXPECT_TRUE(Form1->SpaceTimer.enabled());
 }
 
 TEST_F(HeldKeys, OtherKeysDoNothing)
 {
     const WorldSnapshot before = snapshot();
-    for (std::uint16_t key : { 'A', 'Q', '0', 'O', 33, 16, 17 })
+    for (std::uint16_t key : { 65, 81, 48, 79, 33, 16, 17 })
         press(key);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(timers(), (TimerStates { true, false, true, false }));
+    EXPECT_EQ(timers(), (TimerStates { false, false, true, false }));
 }
 
 } // namespace

@@ -184,8 +184,9 @@ TEST_P(FailedSave, LeavesTheWorldTheTimersAndTheWindowsUntouched)
     EXPECT_EQ(timers(), timersBefore);
     EXPECT_TRUE(Form1->visible());
     EXPECT_FALSE(Form2->visible());
-    if (c.breakage != Breakage::NoUserFolder)
+    if (c.breakage != Breakage::NoUserFolder) {
         EXPECT_EQ(progress(), "old");
+    }
 
     // Once the file can be written again, Enter works.
     other.reset();
