@@ -36,4 +36,12 @@ TEST_F(KelmorForm, HoldsOneButtonWithTheRepairCaption)
     EXPECT_EQ(button.tabOrder(), 0);
 }
 
+TEST_F(KelmorForm, ClosingTheWindowEndsTheProgram)
+{
+    Kelmor::Form1->close();
+    EXPECT_TRUE(backend.quitRequested());
+    EXPECT_EQ(backend.exitStatus(), 0);
+    EXPECT_FALSE(backend.onScreen(*Kelmor::Form1));
+}
+
 } // namespace

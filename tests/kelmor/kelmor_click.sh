@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The real repair utility: its window as it appears, and a click on its button
 # that writes level 1 of 10, once and again.
 source "$(dirname "$0")/kelmor_e2e.sh"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the repair utility's end-to-end tests, which are called as
 #   bash SCRIPT PROJECTKELMOR PROGRESS_READER
 # Starts a private X server and gives the steps the tests share. The program

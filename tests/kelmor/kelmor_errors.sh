@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The real repair utility when the save fails: each failure shows the error
 # box titled "Projectkelmor", changes nothing, and the window stays open for
 # the next click, which repairs the file once the cause is gone.
