@@ -2,10 +2,32 @@
 #include "platform/Application.h"
 #include "platform/qt/QtBackend.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool haveDisplay()
+{
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Without a display Qt would end the program with an abort and several lines of its own.
+    if (!haveDisplay()) {
+        std::fputs("ProjectKelmor: no display to show the window on (DISPLAY is not set).\n", stderr);
+        return 1;
+    }
     platform::QtBackend backend(argc, argv);
-    platform::Application application(backend, platform::applicationTitle(argv[0]));
+    platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectKelmor"));
     application.createForm(Kelmor::Form1);
     return application.run();
 }
