@@ -107,6 +107,10 @@ TEST_F(TextFileTest, TooManyOpenFiles)
     writeBytes("a.txt", "1");
     rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // The undefined-behaviour sanitizer checks an error object's type the first
+    // time it meets it, with a pipe; that pipe must not be needed once no
+    // descriptor is left.
+    EXPECT_EQ(fileErrorCode([] { throw platform::fileError(4); }), 4);
     // The lowest free descriptor becomes the first one over the limit.
     const int lowestFree = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(lowestFree, 0);
