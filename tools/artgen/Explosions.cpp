@@ -1,14 +1,16 @@
 #include "Frame.h"
+#include "Noise.h"
 #include "Paint.h"
 #include "Random.h"
 #include "Sheets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
-// Explosions, 100 x 100, shown largest first: 2 is a big bright fireball,
-// 1 a smaller, cooler one with smoke, 0 a small dim ember in a cloud of
-// smoke. Debris flung outwards reaches the same wide box in every stage.
+// Explosions, 100 x 100, shown largest first: 2 is a big white-hot fireball,
+// 1 a smaller, cooler one in smoke, 0 a small dim ember in a cloud of smoke.
+// Debris flung outwards reaches the same wide box in every stage.
 
 namespace {
 
@@ -16,70 +18,72 @@ const QRect BlastBox(QPoint(2, 2), QPoint(97, 97));
 const QPointF Centre(50, 50);
 constexpr double Pi = std::numbers::pi;
 
-// A closed outline around `centre` whose radius wanders by `roughness`
-// (a fraction of `radius`), with jagged tongues of flame.
-QPainterPath raggedBlob(QPointF centre, double radius, double roughness, Random& random)
-{
-    const int points = 60;
-    // Smooth wandering from a few random waves, plus a jagged edge.
-    double phases[4];
-    for (double& phase : phases)
-        phase = random.between(0, 2 * Pi);
-    QPainterPath path;
-    for (int i = 0; i < points; ++i) {
-        double a = 2 * Pi * i / points;
-        double wave = 0.45 * std::sin(3 * a + phases[0]) + 0.3 * std::sin(5 * a + phases[1])
-            + 0.25 * std::sin(7 * a + phases[2]);
-        double jag = (i % 2 == 0 ? 1.0 : -0.6) * random.between(0.2, 1.0);
-        double r = radius * (1 + roughness * (0.7 * wave + 0.5 * jag));
-        QPointF p = centre + QPointF(std::cos(a) * r, std::sin(a) * r);
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    path.closeSubpath();
-    return path;
-}
-
-struct Layer {
-    double radius;
-    QColor colour;
+struct Stage {
+    double radius;    // of the fire, before its edge is torn up
+    double heat;      // 1 reaches white at the core; lower stages are cooler
+    double smoke;     // how much smoke surrounds the fire, 0 for none
+    std::uint32_t seed;
 };
 
-// Nested ragged shells of fire, outermost first.
-void paintFireball(QPainter& p, const std::vector<Layer>& layers, double roughness, Random& random)
+// The colour of fire at a heat from 0 (its dark red rim) to 1 (white).
+QColor fireColour(double heat)
 {
-    for (const Layer& layer : layers) {
-        QPointF offset(random.between(-1.5, 1.5), random.between(-1.5, 1.5));
-        fillPlain(p, raggedBlob(Centre + offset, layer.radius, roughness, random), layer.colour);
-    }
+    struct Stop {
+        double at;
+        int r, g, b;
+    };
+    static const Stop stops[] = { { 0.0, 96, 12, 4 },     { 0.14, 176, 32, 6 },   { 0.32, 236, 92, 14 },
+                                  { 0.52, 255, 160, 40 }, { 0.72, 255, 220, 110 }, { 0.9, 255, 250, 214 },
+                                  { 1.0, 255, 255, 255 } };
+    heat = std::clamp(heat, 0.0, 1.0);
+    for (std::size_t i = 1; i < std::size(stops); ++i)
+        if (heat <= stops[i].at) {
+            const Stop& a = stops[i - 1];
+            const Stop& b = stops[i];
+            double t = (heat - a.at) / (b.at - a.at);
+            return QColor(static_cast<int>(a.r + (b.r - a.r) * t), static_cast<int>(a.g + (b.g - a.g) * t),
+                          static_cast<int>(a.b + (b.b - a.b) * t));
+        }
+    return QColor(255, 255, 255);
 }
 
-// Billows of brighter and darker fire inside the ball.
-void paintBillows(QPainter& p, double radius, int count, const QColor& light, const QColor& dark, Random& random)
+// The fire and its smoke, pixel by pixel: heat falls from the centre to a
+// rim torn up by turbulence, and billows of smoke lie around it.
+QImage fireField(const Stage& stage)
 {
-    for (int i = 0; i < count; ++i) {
-        double a = random.between(0, 2 * Pi);
-        double d = radius * std::sqrt(random.unit());
-        QPointF at = Centre + QPointF(std::cos(a) * d, std::sin(a) * d);
-        double r = random.between(radius * 0.12, radius * 0.3);
-        QColor c = i % 3 == 0 ? dark : light;
-        paintGlow(p, at, r, r, { { 0, c }, { 1, c.darker(125) } });
-    }
-}
-
-void paintSmoke(QPainter& p, double from, double to, int count, Random& random)
-{
-    for (int i = 0; i < count; ++i) {
-        double a = random.between(0, 2 * Pi);
-        double d = random.between(from, to);
-        QPointF at = Centre + QPointF(std::cos(a) * d, std::sin(a) * d);
-        double r = random.between(5, 10);
-        int grey = random.integer(44, 72);
-        paintGlow(p, at, r, r * random.between(0.7, 1.0),
-                  { { 0, QColor(grey + 14, grey, grey - 6) }, { 1, QColor(grey / 2 + 8, grey / 2, grey / 2 - 2) } });
-    }
+    Noise turbulence(stage.seed);
+    Noise grain(stage.seed + 1);
+    Noise smoke(stage.seed + 2);
+    QImage field(100, 100, QImage::Format_ARGB32);
+    field.fill(Qt::transparent);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            double dx = x + 0.5 - Centre.x();
+            double dy = y + 0.5 - Centre.y();
+            double d = std::hypot(dx, dy);
+            double torn = turbulence.fractal(x / 13.0, y / 13.0, 4);
+            double reach = stage.radius * (0.72 + 0.55 * torn);
+            double heat = 1.0 - d / reach;
+            if (heat > 0) {
+                double flicker = 0.7 + 0.6 * grain.fractal(x / 5.0, y / 5.0, 3);
+                field.setPixelColor(x, y, fireColour(std::pow(heat, 0.75) * flicker * stage.heat));
+                continue;
+            }
+            if (stage.smoke <= 0)
+                continue;
+            double ring = std::exp(-std::pow((d - stage.radius * 1.15) / (stage.radius * 0.5), 2));
+            double puff = smoke.fractal(x / 9.0, y / 9.0, 4) * ring * stage.smoke;
+            if (puff > 0.34) {
+                // Darker in the thick of it, and lit orange close to the fire.
+                double shade = std::clamp(1.0 - (puff - 0.34) * 3.0, 0.0, 1.0);
+                double lit = std::exp((reach - d) / 5.0);
+                int grey = static_cast<int>(24 + 30 * shade);
+                field.setPixelColor(x, y,
+                                    QColor(std::min(255, static_cast<int>(grey + 10 + 90 * lit)),
+                                           std::min(255, static_cast<int>(grey + 2 + 30 * lit)), grey - 4));
+            }
+        }
+    return field;
 }
 
 // A glowing shard of debris from `from` towards `to`, hot at its head.
@@ -94,53 +98,27 @@ void paintShard(QPainter& p, QPointF from, QPointF to, const QColor& hot, double
 
 // Debris flung out in every direction; one shard in each of the four main
 // directions reaches the edge of the blast box, so every stage spans it.
-void paintDebris(QPainter& p, int count, const QColor& hot, double width, Random& random)
+void paintDebris(QPainter& p, int count, const QColor& hot, double width, double from, Random& random)
 {
     for (int side = 0; side < 4; ++side) {
-        double a = side * Pi / 2 + random.between(-0.05, 0.05);
-        double reach = 51.5; // beyond the box; clipped to its edge
+        double a = side * Pi / 2 + random.between(-0.06, 0.06);
         QPointF dir(std::cos(a), std::sin(a));
-        paintShard(p, Centre + dir * (reach - random.between(7, 11)), Centre + dir * reach, hot, width);
+        double reach = 51.5; // beyond the box; its edge clips the shard
+        paintShard(p, Centre + dir * (reach - random.between(8, 12)), Centre + dir * reach, hot, width);
     }
     for (int i = 0; i < count; ++i) {
         double a = random.between(0, 2 * Pi);
-        double d = random.between(28, 44);
+        double d = random.between(from, 45);
         QPointF dir(std::cos(a), std::sin(a));
         paintShard(p, Centre + dir * (d - random.between(2, 6)), Centre + dir * d, hot, width * random.between(0.7, 1.1));
     }
 }
 
-void paintLargest(QPainter& p)
+void paintStage(QPainter& p, const Stage& stage, const QColor& debris, double debrisWidth)
 {
-    Random random(9002);
-    paintDebris(p, 10, QColor(255, 210, 120), 2.0, random);
-    paintFireball(p,
-                  { { 43, QColor(176, 30, 6) }, { 38, QColor(232, 84, 14) }, { 31, QColor(252, 146, 30) },
-                    { 23, QColor(255, 206, 70) }, { 14, QColor(255, 246, 190) } },
-                  0.2, random);
-    paintBillows(p, 30, 12, QColor(255, 190, 60), QColor(226, 96, 16), random);
-    paintGlow(p, Centre, 10, 10, { { 0, QColor(255, 255, 255) }, { 0.6, QColor(255, 250, 220) }, { 1, QColor(255, 226, 140) } });
-}
-
-void paintLarger(QPainter& p)
-{
-    Random random(9001);
-    paintSmoke(p, 26, 34, 10, random);
-    paintDebris(p, 12, QColor(255, 160, 60), 1.8, random);
-    paintFireball(p,
-                  { { 32, QColor(140, 24, 6) }, { 27, QColor(210, 70, 12) }, { 20, QColor(240, 130, 28) },
-                    { 12, QColor(252, 190, 70) } },
-                  0.24, random);
-    paintBillows(p, 22, 9, QColor(248, 150, 40), QColor(170, 44, 10), random);
-}
-
-void paintSmallest(QPainter& p)
-{
-    Random random(9000);
-    paintSmoke(p, 12, 30, 16, random);
-    paintDebris(p, 8, QColor(210, 90, 30), 1.5, random);
-    paintFireball(p, { { 18, QColor(110, 24, 8) }, { 13, QColor(176, 56, 14) }, { 7, QColor(222, 110, 30) } }, 0.28, random);
-    paintBillows(p, 12, 5, QColor(200, 84, 20), QColor(96, 22, 8), random);
+    Random random(stage.seed);
+    p.drawImage(0, 0, fireField(stage));
+    paintDebris(p, 10, debris, debrisWidth, stage.radius + 4, random);
 }
 
 } // namespace
@@ -149,8 +127,11 @@ std::vector<QImage> explosionFrames()
 {
     const QSize size(100, 100);
     return {
-        renderFrame("explosion 0", size, { BlastBox }, paintSmallest),
-        renderFrame("explosion 1", size, { BlastBox }, paintLarger),
-        renderFrame("explosion 2", size, { BlastBox }, paintLargest),
+        renderFrame("explosion 0", size, { BlastBox },
+                    [](QPainter& p) { paintStage(p, { 21, 0.5, 1.0, 900 }, QColor(210, 90, 30), 1.5); }),
+        renderFrame("explosion 1", size, { BlastBox },
+                    [](QPainter& p) { paintStage(p, { 33, 0.8, 0.8, 910 }, QColor(255, 160, 60), 1.8); }),
+        renderFrame("explosion 2", size, { BlastBox },
+                    [](QPainter& p) { paintStage(p, { 44, 1.05, 0, 920 }, QColor(255, 214, 130), 2.0); }),
     };
 }

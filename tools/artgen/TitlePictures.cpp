@@ -164,27 +164,32 @@ void paintBolt(QPainter& p, QPointF from, QPointF to, double width)
     p.drawLine(from, to);
 }
 
-// Enemy fighters at the upper left, turned to chase the player's fighter.
+// Enemy fighters at the upper left, diving after the player's fighter and
+// firing ahead of them.
 void paintEnemies(QPainter& p)
 {
     struct Pursuer {
-        QPointF at;
+        QPointF nose;
         double scale;
-        double angle;
+        double angle; // of the heading, clockwise from straight right
     };
-    const Pursuer pursuers[] = { { { 330, 210 }, 1.5, 16 }, { { 40, 30 }, 3.4, 14 } };
+    const Pursuer pursuers[] = { { { 476, 372 }, 1.4, 24 }, { { 262, 196 }, 3.4, 22 } };
     for (const Pursuer& pursuer : pursuers) {
         p.save();
-        p.translate(pursuer.at);
+        p.translate(pursuer.nose);
         p.rotate(pursuer.angle);
-        // Mirrored: in play the fighters fly to the left, here towards the right.
+        // Mirrored: in play the fighters fly to the left, here to the right.
         p.scale(-pursuer.scale, pursuer.scale);
-        p.translate(-75, 0);
+        p.translate(-10, -39);
         paintSweptWingFighter(p, true);
         p.restore();
+
+        double a = pursuer.angle * std::numbers::pi / 180;
+        QPointF heading(std::cos(a), std::sin(a));
+        double step = 16 * pursuer.scale;
+        paintBolt(p, pursuer.nose + heading * step, pursuer.nose + heading * step * 2.2, 1.2 * pursuer.scale);
+        paintBolt(p, pursuer.nose + heading * step * 3.4, pursuer.nose + heading * step * 4.6, 1.2 * pursuer.scale);
     }
-    paintBolt(p, QPointF(300, 190), QPointF(350, 204), 4);
-    paintBolt(p, QPointF(410, 226), QPointF(450, 237), 4);
 }
 
 void paintPlayer(QPainter& p)
@@ -195,6 +200,8 @@ void paintPlayer(QPainter& p)
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     paintGlow(p, origin + QPointF(0, 50 * scale), 90, 46, { { 0, QColor(140, 40, 20) }, { 1, QColor(0, 0, 0) } });
+    for (double y : { 47.2, 52.8 })
+        paintGlow(p, origin + QPointF(-14, y * scale), 60, 9, { { 0, QColor(255, 150, 90) }, { 0.4, QColor(160, 40, 20) }, { 1, QColor(0, 0, 0) } });
     p.restore();
     p.save();
     p.translate(origin);
