@@ -15,6 +15,7 @@ namespace gamefiles {
 
 namespace {
 
+constexpr char EndOfFileMark = '\x1A';
 constexpr std::size_t LargestChunk = 64 * 1024;
 constexpr std::size_t SmallestChunk = 256;
 
@@ -27,7 +28,6 @@ std::size_t chunkFor(const struct stat& status)
     const auto wanted = static_cast<std::uintmax_t>(status.st_size) + 1;
     return static_cast<std::size_t>(std::clamp<std::uintmax_t>(wanted, SmallestChunk, LargestChunk));
 }
-constexpr char EndOfFileMark = '\x1A';
 
 std::string systemPath(const std::string& path)
 {
@@ -204,6 +204,7 @@ void TextFile::close()
     const int fd = std::exchange(m_fd, -1);
     m_buffer.clear();
     m_position = 0;
+    m_chunk = 0;
     m_eof = false;
     // After EINTR the descriptor is already released on Linux.
     if (::close(fd) != 0 && errno != EINTR)
