@@ -82,6 +82,9 @@ void paintCapsule(QPainter& p, int frame)
     p.drawLine(QPointF(0, 40.7), QPointF(75, 40.7));
     p.restore();
 
+    // Exhaust at the rear, on the right: the capsule flies to the left.
+    paintGlow(p, QPointF(63.2, 36.5), 1.8, 5.5, { { 0, QColor(255, 230, 200) }, { 0.5, QColor(255, 120, 50) }, { 1, QColor(150, 30, 10) } });
+
     for (int i = 0; i < 6; ++i) {
         bool lit = (i % 2) == frame - 1;
         QPointF at(16.0 + 8.0 * i, 36.75);

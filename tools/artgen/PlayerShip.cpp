@@ -76,12 +76,14 @@ void paintHull(QPainter& p)
     p.restore();
 
     QPainterPath canopy;
-    canopy.moveTo(55, 44.4);
-    canopy.cubicTo(59, 41.6, 67, 41.4, 77, 44.8);
+    canopy.moveTo(54, 44.6);
+    canopy.cubicTo(58, 41.2, 68, 41, 78, 45);
     canopy.closeSubpath();
-    fillOutlined(p, canopy, vertical(41.5, 44.8, { { 0, QColor(150, 200, 236) }, { 1, QColor(28, 48, 86) } }), Outline, 0.8);
-    p.setPen(QPen(QColor(230, 245, 255), 0.6));
-    p.drawLine(QPointF(61, 42.8), QPointF(67, 42.3));
+    fillOutlined(p, canopy,
+                 vertical(41.2, 45, { { 0, QColor(170, 216, 246) }, { 0.5, QColor(70, 120, 180) }, { 1, QColor(24, 40, 76) } }),
+                 Outline, 0.8);
+    p.setPen(QPen(QColor(240, 250, 255), 0.7));
+    p.drawLine(QPointF(60, 42.6), QPointF(66, 42.1));
 }
 
 void paintEngines(QPainter& p, int frame)
