@@ -1,8 +1,10 @@
 #include "KelmorApp.h"
 #include "ReaderProcess.h"
+#include "gamefiles/Progress.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -61,6 +63,25 @@ INSTANTIATE_TEST_SUITE_P(Files, KelmorClick,
         Before { "AlreadyRepaired", RepairedBytes }, Before { "LineFeedsOnly", "5\n10\n" },
         Before { "Unreadable", std::string("\0\xFF\x1A 12z", 7) }),
     [](const ::testing::TestParamInfo<Before>& info) { return std::string(info.param.name); });
+
+// The file the game could not read before is read as level 1 of 10 after a click.
+using KelmorRepair = KelmorApp;
+
+TEST_F(KelmorRepair, AfterAClickTheGameStartsAtLevelOneOfTen)
+{
+    fs::create_directory("User");
+    writeBytes(ProgressFile, "abc\r\n12z");
+    clickButton();
+
+    std::int32_t level = 7;
+    std::int32_t levelCount = 3;
+    int starts = 0;
+    gamefiles::LoadProgress(level, levelCount, [&] { ++starts; });
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(levelCount, 10);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(backend.boxes().empty()) << "no bad-progress message";
+}
 
 // A failed save shows one error box and leaves the program running; once the
 // cause is gone, the next click repairs the file.
