@@ -18,7 +18,7 @@ namespace {
 const std::string RepairedBytes = "\x31\x0D\x0A\x31\x30";
 const fs::path ProgressFile = "User/Userdata.usd";
 
-// What the working folder holds, names relative to it, in order.
+// What the working folder holds, names relative to it, each folder before its contents.
 std::string listing()
 {
     std::string names;
