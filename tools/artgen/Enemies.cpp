@@ -4,7 +4,6 @@
 #include "Sheets.h"
 
 #include <cmath>
-#include <numbers>
 
 // Enemy craft and obstacles, 75 x 75, all in the same cool greys with red
 // lights, lit from the upper left like the player's fighter. The enemies

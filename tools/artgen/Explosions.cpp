@@ -1,8 +1,9 @@
 #include "Frame.h"
 #include "Noise.h"
-#include "Paint.h"
 #include "Random.h"
 #include "Sheets.h"
+
+#include <QLinearGradient>
 
 #include <algorithm>
 #include <cmath>
