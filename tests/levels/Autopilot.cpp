@@ -24,7 +24,7 @@ constexpr std::int32_t LaserDamage = 50;
 // more than any harm done, and moving is not free, so the ship keeps still
 // when nothing is gained.
 constexpr double RamCost = 1e7;
-constexpr double LateCost = 3e4;
+constexpr double LateCost = 4e4;
 constexpr double HitPointCost = 1000;
 constexpr double ExposureCost = 2;
 constexpr double MoveCost = 0.3;
@@ -184,18 +184,23 @@ void Autopilot::chartEscapes()
                 speedY = 0;
         }
     }
-    m_escape[WallHorizon].fill(true);
-    m_easyEscape[WallHorizon].fill(true);
-    m_easyEscape[WallHorizon - 1].fill(true);
-    for (int t = WallHorizon - 1; t >= 0; --t)
-        for (int h = 0; h < HeightCount; ++h) {
-            const int up = std::max(h - 1, 0);
-            const int down = std::min(h + 1, HeightCount - 1);
-            m_escape[t][h] = !blocked[t][h] && (m_escape[t + 1][up] || m_escape[t + 1][h] || m_escape[t + 1][down]);
-            if (t < WallHorizon - 1)
-                m_easyEscape[t][h] = !blocked[t][h] && !blocked[t + 1][h]
-                    && (m_easyEscape[t + 1][h] || m_easyEscape[t + 2][up] || m_easyEscape[t + 2][down]);
-        }
+    for (int slowness = 1; slowness <= Slowest; ++slowness) {
+        EscapeChart& escape = m_escape[slowness];
+        for (int t = WallHorizon; t >= 0; --t)
+            for (int h = 0; h < HeightCount; ++h) {
+                if (t + slowness > WallHorizon) {
+                    escape[t][h] = true;
+                    continue;
+                }
+                // A step to the next height takes `slowness` ticks, spent at this one.
+                bool clear = true;
+                for (int k = t; k < t + slowness; ++k)
+                    clear = clear && !blocked[k][h];
+                const bool stepUp = h > 0 && escape[t + slowness][h - 1];
+                const bool stepDown = h + 1 < HeightCount && escape[t + slowness][h + 1];
+                escape[t][h] = !blocked[t][h] && (escape[t + 1][h] || (clear && (stepUp || stepDown)));
+            }
+    }
 }
 
 // Plays the next ticks forward with the ship flying to `targetY` and holding
@@ -205,6 +210,11 @@ void Autopilot::chartEscapes()
 double Autopilot::cost(std::int32_t targetY, std::int64_t now) const
 {
     std::vector<Foe> foes = m_foes;
+    // A chasing ship is counted on to take one laser more than it needs: a
+    // plan that only works if every shot lands in time is no plan.
+    for (Foe& foe : foes)
+        if (foe.TrackSpeed != 0)
+            foe.Health += LaserDamage;
     std::vector<Bolt> bolts = m_bolts;
     std::int32_t shipY = m_shipY;
     double total = MoveCost * std::abs(targetY - m_shipY);
@@ -264,10 +274,13 @@ double Autopilot::cost(std::int32_t targetY, std::int64_t now) const
     }
     total += HitPointCost * damage;
     // Shot down or walled in is as bad as a ram.
-    if (damage >= Player.Health || !m_escape[Horizon][heightIndex(shipY)])
+    const int end = heightIndex(shipY);
+    if (damage >= Player.Health || !m_escape[1][Horizon][end])
         total += RamCost;
-    else if (!m_easyEscape[Horizon][heightIndex(shipY)])
-        total += LateCost;
+    // The less time a way out leaves to spare, the more it costs.
+    for (int slowness = 2; slowness <= Slowest; ++slowness)
+        if (!m_escape[slowness][Horizon][end])
+            total += LateCost / (slowness - 1);
     return total - harm;
 }
 

@@ -17,7 +17,8 @@
 // countdowns, only at where things are and how fast they fly.
 class Autopilot {
 public:
-    static constexpr int ReactionTicks = 4;
+    // 300 ms: a quick player's reaction to something new on the screen.
+    static constexpr int ReactionTicks = 6;
 
     explicit Autopilot(TForm1& form);
 
@@ -71,9 +72,11 @@ private:
     std::vector<Threat> m_threats;
     // From height h at tick t the ship can keep clear of every enemy that
     // flies straight for the rest of the charted ticks: [tick][height / 10].
-    std::array<std::array<bool, HeightCount>, WallHorizon + 1> m_escape {};
-    // The same at half the ship's speed: a way out that leaves time to spare.
-    std::array<std::array<bool, HeightCount>, WallHorizon + 1> m_easyEscape {};
+    // escape[s][t][h]: the same for a ship s times slower than it is, which
+    // tells how much time to spare the way out leaves (s = 1 to Slowest).
+    static constexpr int Slowest = 4;
+    using EscapeChart = std::array<std::array<bool, HeightCount>, WallHorizon + 1>;
+    std::array<EscapeChart, Slowest + 1> m_escape {};
 
     bool m_fireHeld = false;
     bool m_torpedoHeld = false;

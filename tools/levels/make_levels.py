@@ -34,6 +34,8 @@ NEVER = -1  # a FireInterval that never fires
 SHIP_COLUMN = 30  # where the ship starts, and where the player mostly stays
 RAM_WIDTH = 50
 CLEARANCE = 15  # ticks between a chasing ship and a wall passing the ship
+# Chasing ships this tough cannot be shot down in the time a wall leaves.
+GUNSHIP_HEALTH = 300
 
 
 class Level:
@@ -129,6 +131,8 @@ class Level:
         return clashes
 
     def check(self):
+        for record, tick in self.chasers_meeting_walls():
+            assert record[2] < GUNSHIP_HEALTH, f"level {self.number}: a gunship meets a wall at tick {tick}"
         count = len(self.records)
         assert 1 <= count <= MAX_ENEMIES, f"level {self.number}: {count} enemies"
         ticks = [self.leaving_tick(r) for r in self.records]
@@ -165,6 +169,13 @@ def stream(level, tick, ys, ship, lag=15, frame=FIGHTER):
         level.fighter(tick + i * lag, y, frame=frame, **ship)
 
 
+def battery(level, tick, ys, ship, frame=FIGHTER):
+    """Ships side by side that hold their heights: their shots close several
+    heights at once, and the player has to find a free one."""
+    for y in ys:
+        level.fighter(tick, y, frame=frame, **ship)
+
+
 def ship(health, speed, track, damage, factor, interval):
     return dict(health=health, speed=speed, track=track, damage=damage, factor=factor, interval=interval)
 
@@ -197,7 +208,7 @@ def level1():
 def level2():
     """Patrols in formation, and the first gun towers on the floor."""
     lv = Level(2)
-    f = ship(50, 4, 1, 6, 2, 36)
+    f = ship(50, 4, 1, 6, 2, 30)
     t = gun(8, 3, 30)
     vee(lv, 20, 250, f, size=3)
     lv.tower(110, 3, 150, **t)
@@ -235,8 +246,8 @@ def level3():
 def level4():
     """Gunships: long, tough craft that fire often; torpedoes pay off."""
     lv = Level(4)
-    f = ship(100, 5, 2, 10, 3, 30)
-    g = ship(300, 3, 1, 10, 4, 24)
+    f = ship(100, 5, 2, 10, 3, 20)
+    g = ship(300, 3, 1, 12, 4, 20)
     t = gun(10, 3, 28)
     vee(lv, 20, 250, f, size=5)
     lv.gunship(140, 350, **g)
@@ -259,15 +270,15 @@ def level4():
 def level5():
     """The gate: narrower gaps, bunkers guarding the heights above the floor."""
     lv = Level(5)
-    f = ship(100, 5, 2, 10, 3, 28)
-    g = ship(400, 3, 1, 12, 4, 22)
+    f = ship(100, 5, 2, 12, 4, 18)
+    g = ship(400, 3, 1, 14, 4, 16)
     t = gun(12, 3, 26)
     vee(lv, 20, 300, f, size=5)
     lv.bunker(130, 4, 500, 1500, gun=t)
     stream(lv, 200, [150, 250, 150, 250], f, lag=15)
     lv.wall(320, 4, (200, 320), 2500)
     stream(lv, 360, [260, 260, 260], f, lag=25, frame=INTERCEPTOR)
-    lv.gunship(480, 450, **g)
+    lv.gunship(400, 450, **g)
     lv.bunker(560, 4, 450, 1500, gun=t)
     lv.tower(600, 4, 200, **t)
     vee(lv, 680, 250, f, size=5, spread=70)
@@ -283,15 +294,15 @@ def level5():
 def level6():
     """Minefield: drifting mines to weave through while interceptors dive in."""
     lv = Level(6)
-    f = ship(150, 6, 2, 12, 3, 26)
-    i = ship(50, 8, 3, 8, 3, 24)
+    f = ship(150, 6, 2, 14, 4, 18)
+    i = ship(50, 8, 3, 14, 3, 16)
     vee(lv, 20, 350, f, size=5)
     for k, (y, d) in enumerate([(80, 1), (300, 0), (520, -1), (180, 1), (640, -1), (420, 0), (60, 0), (560, 1)]):
         lv.mine(140 + 35 * k, y, 150, 3, drift=d)
     stream(lv, 200, [200, 500, 350, 200, 500, 350], i, lag=20, frame=INTERCEPTOR)
-    lv.tower(330, 3, 200, **gun(12, 3, 24))
+    lv.tower(330, 3, 200, **gun(14, 3, 24))
     vee(lv, 480, 250, f, size=5, spread=60)
-    lv.gunship(560, 450, **ship(350, 3, 1, 14, 4, 22))
+    lv.gunship(560, 450, **ship(350, 3, 1, 16, 4, 22))
     stream(lv, 600, [150, 650, 150, 650], i, lag=15, frame=INTERCEPTOR)
     for k, (y, d) in enumerate([(120, 0), (380, 1), (600, -1), (250, 0), (500, 0), (30, 1)]):
         lv.mine(700 + 30 * k, y, 150, 4, drift=d)
@@ -301,18 +312,18 @@ def level6():
     vee(lv, 960, 400, f, size=5, spread=60)
     for k, (y, d) in enumerate([(90, 1), (320, -1), (560, 0), (200, 0), (450, 1), (660, -1)]):
         lv.mine(1040 + 25 * k, y, 150, 4, drift=d)
-    lv.tower(1000, 3, 200, **gun(12, 3, 24))
+    lv.tower(1000, 3, 200, **gun(14, 3, 24))
     stream(lv, 1120, [300, 400, 300, 400], f, lag=15)
-    lv.gunship(1250, 350, **ship(500, 3, 2, 14, 4, 20), lit=True)
+    lv.gunship(1250, 350, **ship(500, 3, 2, 16, 4, 20), lit=True)
     return lv
 
 
 def level7():
     """Canyon: pillars from the floor and the ceiling in turn, a slalom."""
     lv = Level(7)
-    f = ship(150, 5, 2, 12, 3, 24)
-    i = ship(100, 8, 3, 10, 3, 22)
-    t = gun(12, 3, 22)
+    f = ship(150, 5, 2, 14, 4, 20)
+    i = ship(100, 8, 3, 14, 3, 18)
+    t = gun(14, 3, 22)
     vee(lv, 20, 300, f, size=5)
     lv.pillar(150, 4, 380, 3000)
     lv.hanging(230, 4, 320, 3000)
@@ -321,63 +332,65 @@ def level7():
     lv.hanging(400, 4, 300, 3000)
     lv.tower(430, 4, 200, **t)
     stream(lv, 480, [500, 500, 500, 500], i, lag=20, frame=INTERCEPTOR)
-    lv.gunship(600, 150, **ship(450, 3, 1, 14, 4, 22))
+    lv.gunship(540, 150, **ship(450, 3, 1, 16, 4, 22))
     lv.bunker(700, 4, 420, 3000, gun=t)
     lv.tower(800, 4, 200, **t)
     vee(lv, 760, 250, f, size=5, spread=50)
     lv.hanging(860, 4, 280, 3000, frame=PANEL)
     lv.pillar(940, 4, 460, 3000, frame=PANEL)
     stream(lv, 960, [380, 380, 380], f, lag=20)
-    lv.gunship(1000, 550, **ship(450, 3, 1, 14, 4, 22))
+    lv.gunship(1000, 550, **ship(450, 3, 1, 16, 4, 22))
     lv.tower(1050, 4, 200, **t)
     stream(lv, 1120, [150, 600, 150, 600], i, lag=15, frame=INTERCEPTOR)
     vee(lv, 1200, 300, f, size=3, spread=80)
-    lv.gunship(1300, 350, **ship(800, 3, 2, 15, 4, 20), lit=True)
+    lv.gunship(1300, 350, **ship(800, 3, 2, 16, 4, 20), lit=True)
     return lv
 
 
 def level8():
     """Armada: wave after wave of fighters, with gunships among them."""
     lv = Level(8)
-    f = ship(150, 6, 2, 14, 3, 22)
-    i = ship(100, 8, 3, 10, 3, 24)
-    g = ship(400, 3, 1, 15, 4, 20)
+    f = ship(150, 6, 2, 12, 4, 16)
+    i = ship(100, 8, 3, 12, 3, 18)
+    g = ship(400, 3, 1, 14, 4, 14)
+    steady = ship(150, 5, 0, 12, 4, 14)
     vee(lv, 20, 300, f, size=5)
     lv.gunship(140, 150, **g)
     lv.gunship(160, 550, **g, lit=True)
     stream(lv, 240, [350, 250, 450, 350, 250], i, lag=15, frame=INTERCEPTOR)
     stream(lv, 560, [100, 650, 100, 650, 380], i, lag=12, frame=INTERCEPTOR)
-    lv.tower(320, 3, 250, **gun(14, 3, 22))
-    vee(lv, 420, 200, f, size=5, spread=60)
-    vee(lv, 470, 500, f, size=5, spread=60)
+    lv.bunker(320, 4, 420, 3000, gun=gun(12, 3, 20))
+    vee(lv, 400, 200, f, size=5, spread=60)
+    vee(lv, 520, 500, f, size=5, spread=60)
     lv.wall(620, 4, (300, 410), 3000)
     stream(lv, 650, [360, 360, 360, 360], i, lag=20, frame=INTERCEPTOR)
     lv.gunship(760, 350, **g)
-    vee(lv, 880, 150, f, size=5)
-    vee(lv, 900, 550, f, size=3)
-    lv.tower(960, 3, 250, **gun(14, 3, 22))
+    battery(lv, 880, [100, 230, 360, 490, 620], steady)
+    vee(lv, 940, 350, f, size=3)
+    lv.bunker(960, 4, 380, 3000, gun=gun(12, 3, 20))
+    lv.bunker(1250, 4, 460, 3000, gun=gun(12, 3, 20))
     lv.wall(1000, 4, (150, 250), 3000, frame=PANEL)
     stream(lv, 1080, [100, 250, 400, 550, 650], i, lag=12, frame=INTERCEPTOR)
     vee(lv, 1120, 200, f, size=3, spread=60)
-    lv.gunship(1200, 250, **g, lit=True)
+    lv.gunship(1240, 250, **g, lit=True)
     lv.gunship(1220, 500, **g)
-    vee(lv, 1320, 350, f, size=5, spread=60)
-    lv.gunship(1450, 350, **ship(700, 3, 2, 16, 4, 18), lit=True)
+    battery(lv, 1330, [160, 290, 420, 550], steady)
+    lv.gunship(1450, 350, **ship(700, 3, 2, 14, 4, 18), lit=True)
     return lv
 
 
 def level9():
     """Fortress: walls with tight gaps, bunkers, and gunships behind them."""
     lv = Level(9)
-    f = ship(200, 6, 3, 15, 4, 22)
-    i = ship(150, 8, 3, 12, 3, 22)
-    g = ship(550, 3, 1, 16, 4, 18)
-    t = gun(15, 3, 20)
+    f = ship(200, 6, 3, 20, 4, 17)
+    i = ship(150, 8, 3, 20, 3, 16)
+    g = ship(550, 3, 1, 22, 4, 16)
+    t = gun(20, 3, 20)
     vee(lv, 20, 300, f, size=5)
     lv.bunker(160, 4, 460, 3000, gun=t)
     lv.wall(260, 4, (200, 280), 4000)
     stream(lv, 300, [240, 240, 240], i, lag=20, frame=INTERCEPTOR)
-    lv.gunship(400, 450, **g)
+    lv.gunship(340, 450, **g)
     stream(lv, 440, [100, 650, 100, 650], i, lag=14, frame=INTERCEPTOR)
     lv.wall(500, 4, (420, 500), 4000, frame=PANEL)
     lv.tower(540, 4, 250, **t)
@@ -388,11 +401,11 @@ def level9():
     lv.wall(940, 4, (120, 200), 4000)
     stream(lv, 980, [160, 160, 160, 160], i, lag=18, frame=INTERCEPTOR)
     vee(lv, 1100, 450, f, size=5, spread=60)
-    lv.gunship(1180, 150, **g)
+    lv.gunship(1220, 150, **g)
     lv.wall(1250, 4, (540, 610), 4000, frame=PANEL)
     lv.gunship(1320, 350, **g)
     stream(lv, 1400, [580, 300, 100], f, lag=20)
-    lv.gunship(1560, 350, **ship(1000, 3, 2, 18, 4, 18), lit=True)
+    lv.gunship(1560, 350, **ship(1000, 3, 2, 22, 4, 18), lit=True)
     return lv
 
 
@@ -400,10 +413,10 @@ def level10():
     """The flagship: every kind of enemy, the tightest walls, and at the end
     a heavily armed flagship with its escort."""
     lv = Level(10)
-    f = ship(200, 6, 3, 18, 4, 20)
-    i = ship(100, 8, 3, 14, 4, 22)
+    f = ship(200, 6, 3, 16, 4, 20)
+    i = ship(100, 8, 3, 16, 4, 22)
     g = ship(500, 3, 2, 18, 4, 18)
-    t = gun(18, 3, 20)
+    t = gun(16, 3, 20)
     vee(lv, 20, 300, f, size=5)
     lv.gunship(160, 500, **g)
     stream(lv, 220, [150, 550, 350], i, lag=15, frame=INTERCEPTOR)
@@ -413,14 +426,14 @@ def level10():
     vee(lv, 580, 450, f, size=3, spread=60)
     for k, (y, d) in enumerate([(80, 1), (300, 0), (520, -1), (660, 0)]):
         lv.mine(560 + 30 * k, y, 200, 4, drift=d)
-    lv.gunship(640, 250, **g, lit=True)
+    lv.gunship(580, 250, **g, lit=True)
     lv.wall(760, 4, (480, 550), 5000, frame=PANEL)
     stream(lv, 800, [510, 510, 510], i, lag=18, frame=INTERCEPTOR)
     lv.tower(880, 4, 300, **t)
     vee(lv, 960, 350, f, size=5, spread=60)
     stream(lv, 1030, [200, 500, 350], f, lag=18)
     lv.wall(1100, 4, (150, 220), 5000)
-    lv.gunship(1180, 450, **g)
+    lv.gunship(1120, 450, **g)
     stream(lv, 1250, [100, 650, 100, 650], i, lag=15, frame=INTERCEPTOR)
     lv.bunker(1300, 4, 440, 4000, gun=t)
     for k, (y, d) in enumerate([(120, 1), (360, 0), (600, -1)]):
@@ -444,8 +457,7 @@ def main():
         level = make()
         path, enemies, ticks = level.write(folder)
         print(f"{path.name}: {enemies} enemies, armed health {level.armed_health()}, ends after {ticks} ticks")
-        for record, tick in level.chasers_meeting_walls():
-            print(f"   chaser at y {record[1]} meets a wall at tick {tick}")
+
 
 
 if __name__ == "__main__":
