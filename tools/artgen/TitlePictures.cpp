@@ -31,6 +31,7 @@ QImage paintSky()
     Noise filaments(47);
     Noise dust(53);
     Noise haze(61);
+    Noise tint(71);
     QImage sky(Width, Height, QImage::Format_RGB32);
     for (int y = 0; y < Height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(sky.scanLine(y));
@@ -40,7 +41,7 @@ QImage paintSky()
             double near = std::exp(-(dx * dx + dy * dy));
             double cloud = gas.fractal(x * 0.0055, y * 0.0055, 6);
             double ridge = 1.0 - std::abs(2.0 * filaments.fractal(x * 0.004 + 7.0, y * 0.004, 5) - 1.0);
-            double density = near * clamp01((cloud - 0.32) * 2.4 + std::pow(ridge, 4.0) * 0.55);
+            double density = near * clamp01((cloud - 0.32) * 2.6 + std::pow(ridge, 4.0) * 0.6);
             double lanes = 0.45 + 0.55 * smoothstep(0.3, 0.62, dust.fractal(x * 0.009, y * 0.009, 5));
             density *= lanes;
 
@@ -48,9 +49,12 @@ QImage paintSky()
             double dy2 = (y - 110.0) / 230.0;
             double violet = std::exp(-(dx2 * dx2 + dy2 * dy2)) * smoothstep(0.35, 0.75, haze.fractal(x * 0.006, y * 0.006, 5));
 
-            double r = 3 + 12 * density + 120 * density * density * density + 46 * violet;
-            double g = 5 + 150 * density + 95 * density * density * density + 16 * violet;
-            double b = 14 + 70 * density + 10 * density * density + 70 * violet;
+            // Thin gas is teal, dense gas green, the densest glows yellow-white.
+            double hue = tint.fractal(x * 0.003, y * 0.003, 3);
+            double dense = density * density * density;
+            double r = 3 + (4 + 20 * hue) * density + 150 * dense + 46 * violet;
+            double g = 5 + 150 * density + 100 * dense + 16 * violet;
+            double b = 14 + (110 - 90 * hue) * density + 40 * dense + 70 * violet;
             line[x] = qRgb(static_cast<int>(std::min(255.0, r)), static_cast<int>(std::min(255.0, g)),
                            static_cast<int>(std::min(255.0, b)));
         }
