@@ -4,26 +4,11 @@
 #include "platform/qt/QtBackend.h"
 
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-bool haveDisplay()
-{
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     // Without a display Qt would end the program with an abort and several lines of its own.
-    if (!haveDisplay()) {
+    if (!platform::QtBackend::displayNamed()) {
         std::fputs("ProjectVantor: no display to show the game on (DISPLAY is not set).\n", stderr);
         return 1;
     }

@@ -15,9 +15,10 @@ screenshot "$AUX/window.png"
 [ "$(pixel_at "$AUX/window.png" $((204 + 10)) $((230 + 10)))" = "240,240,240" ] || fail "the window is not button-face grey"
 
 # The caption is drawn whole: its dark pixels span most of the button and stay
-# clear of the button's edges, where a cut caption would run into them.
+# clear of the button's edges, where a cut caption would run into them. The
+# threshold keeps the focus frame of the focused button out of the count.
 extent=$(convert "$AUX/window.png" -crop "${BUTTON_WIDTH}x${BUTTON_HEIGHT}+$((204 + BUTTON_LEFT))+$((230 + BUTTON_TOP))" +repage \
-  -colorspace gray -threshold 50% -negate -trim -format '%w %h %X %Y' info:)
+  -colorspace gray -threshold 30% -negate -trim -format '%w %h %X %Y' info:)
 read -r width height left top <<<"$extent"
 left=${left#+} top=${top#+}
 echo "caption: ${width}x${height} at $left,$top in the button"
@@ -36,5 +37,13 @@ click_button
 expect_bytes "$WORK/User/Userdata.usd" 310d0a3130
 expect_no_box
 expect_running
+# The button has the keyboard from the start: Space presses it, and so does Enter.
+for key in space Return; do
+  printf 'x' >"$WORK/User/Userdata.usd"
+  xdotool windowfocus --sync "$KELMOR_WINDOW" key "$key"
+  expect_bytes "$WORK/User/Userdata.usd" 310d0a3130
+done
+expect_no_box
+
 [ "$(ls -A "$WORK")" = "User" ] && [ "$(ls -A "$WORK/User")" = "Userdata.usd" ] || fail "other files were created"
 echo "PASS"

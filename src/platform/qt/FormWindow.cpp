@@ -43,6 +43,8 @@ void FormWindow::createButtons()
         auto* native = new QPushButton(QString::fromStdString(button->caption()), this);
         const Rect& r = button->bounds();
         native->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        // Enter presses the focused button as Space does.
+        native->setAutoDefault(true);
         connect(native, &QPushButton::clicked, native, [button] { button->click(); });
         if (previous)
             setTabOrder(previous, native);

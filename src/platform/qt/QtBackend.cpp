@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdlib>
 #include <unordered_map>
 
 namespace platform {
@@ -30,6 +31,16 @@ struct QtBackend::Private {
     bool quitRequested = false;
     int exitStatus = 0;
 };
+
+bool QtBackend::displayNamed()
+{
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
 
 QtBackend::QtBackend(int& argc, char** argv)
     : d(std::make_unique<Private>())
@@ -104,7 +115,9 @@ void QtBackend::formShown(Form& form)
     }
     window->raise();
     window->activateWindow();
-    window->setFocus();
+    // A form with buttons keeps the focus on its first button.
+    if (!window->focusWidget())
+        window->setFocus();
 }
 
 void QtBackend::formHidden(Form& form)

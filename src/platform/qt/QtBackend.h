@@ -11,6 +11,9 @@ namespace platform {
 // ordinary framed ones) that show the form's surface; Qt never draws the game.
 class QtBackend : public Backend {
 public:
+    // Whether the environment names a display to show windows on.
+    static bool displayNamed();
+
     // Starts Qt; needs a display.
     QtBackend(int& argc, char** argv);
     ~QtBackend() override;
