@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/qt/build-h/tests/gamefiles/gamefiles_tests[1]_tests.cmake")
-  include("/work/wt/qt/build-h/tests/gamefiles/gamefiles_tests[1]_tests.cmake")
-else()
-  add_test(gamefiles_tests_NOT_BUILT gamefiles_tests_NOT_BUILT)
-endif()
