@@ -72,10 +72,21 @@ focus() {
 start_picture() { click_at $((72 + 161)) $((416 + 71)); }
 exit_picture() { click_at $((64 + 161)) $((576 + 71)); }
 
-expect_pixel() { # FILE X Y r,g,b WHAT
-  local got
-  got=$(pixel_at "$1" "$2" "$3")
-  [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) is $got, expected $4"
+# expect_pixels FILE CHECK...: each CHECK is "X Y r,g,b WHAT"; one ImageMagick
+# run reads them all.
+expect_pixels() {
+  local file=$1 format="" check x y want what got i=0
+  shift
+  for check in "$@"; do
+    read -r x y _ <<<"$check"
+    format+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]\n"
+  done
+  mapfile -t got < <(convert "$file" -format "$format" info:)
+  for check in "$@"; do
+    read -r x y want what <<<"$check"
+    [ "${got[$i]:-}" = "$want" ] || fail "$what: pixel ($x, $y) is ${got[$i]:-unreadable}, expected $want"
+    i=$((i + 1))
+  done
 }
 
 # bright_share FILE WxH+X+Y: the share of pixels in the area brighter than a quarter.
@@ -125,29 +136,30 @@ title)
     differing=$(compare -metric AE -fuzz 4% "$work/shown.png" "$work/picture.png" null: 2>&1 || true)
     [ "${differing%% *}" -lt 100 ] 2>/dev/null || fail "$1 is not shown at $2 ($differing pixels differ)"
   done
-  expect_pixel "$shot" 1500 300 "0,0,0" "right of the background"
-  expect_pixel "$shot" 300 1000 "0,0,0" "below the background"
+  expect_pixels "$shot" "1500 300 0,0,0 right of the background" "300 1000 0,0,0 below the background"
   ;;
 
 start)
   calm_level >"$work/Levels/LevVTR1.lvl"
   start_playing
   screenshot "$shot"
-  # Full health: the bar from x 24 to 1023 on rows 748 to 767, outlined in black.
-  expect_pixel "$shot" 500 758 "0,255,0" "health bar"
-  expect_pixel "$shot" 1020 760 "0,255,0" "health bar's right end"
-  expect_pixel "$shot" 24 758 "0,0,0" "health bar's outline"
-  expect_pixel "$shot" 1023 758 "0,0,0" "health bar's outline"
+  checks=(
+    # Full health: the bar from x 24 to 1023 on rows 748 to 767, outlined in black.
+    "500 758 0,255,0 health bar"
+    "1020 760 0,255,0 health bar's right end"
+    "24 758 0,0,0 health bar's outline"
+    "1023 758 0,0,0 health bar's outline"
+    # Beyond the back buffer the window keeps the button-face colour.
+    "1600 400 240,240,240 right of the frame"
+    "400 900 240,240,240 below the frame"
+  )
   # Six torpedo cells, 75 pixels apart from x 275, on rows 700 to 729.
-  for cell in 0 1 2 3 4 5; do
-    left=$((275 + 75 * cell))
-    expect_pixel "$shot" $((left + 37)) 715 "0,0,255" "torpedo cell $((cell + 1))"
-    expect_pixel "$shot" "$left" 715 "0,0,0" "outline of torpedo cell $((cell + 1))"
+  for cell in 1 2 3 4 5 6; do
+    left=$((200 + 75 * cell))
+    checks+=("$((left + 37)) 715 0,0,255 torpedo cell $cell" "$left 715 0,0,0 outline of torpedo cell $cell")
   done
+  expect_pixels "$shot" "${checks[@]}"
   [ "$(pixel_at "$shot" $((725 + 37)) 715)" != "0,0,255" ] || fail "a seventh torpedo cell"
-  # Beyond the back buffer the window keeps the button-face colour.
-  expect_pixel "$shot" 1600 400 "240,240,240" "right of the frame"
-  expect_pixel "$shot" 400 900 "240,240,240" "below the frame"
   ;;
 
 move)
@@ -230,8 +242,7 @@ missing-level)
   focus Form1
   sleep 0.3
   screenshot "$shot"
-  expect_pixel "$shot" 600 400 "240,240,240" "game window with no play"
-  expect_pixel "$shot" 1600 900 "240,240,240" "game window with no play"
+  expect_pixels "$shot" "600 400 240,240,240 game window with no play" "1600 900 240,240,240 game window with no play"
   xdotool key Escape
   wait_for_window Form2 >/dev/null || fail "Escape does not lead back to the title"
   wait_until_gone Form1
