@@ -52,7 +52,8 @@ void forgetTheWorld()
 
 } // namespace
 
-GameProgram::GameProgram()
+GameProgram::GameProgram(platform::Size screen)
+    : backend(screen)
 {
     forgetTheWorld();
     std::filesystem::create_directory("Levels");

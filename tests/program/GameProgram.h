@@ -43,7 +43,7 @@ std::ostream& operator<<(std::ostream& out, const TimerStates& timers);
 // created first, then the game form, and the application runs.
 class GameProgram : public ::testing::Test {
 protected:
-    GameProgram();
+    explicit GameProgram(platform::Size screen = { 1400, 900 });
     ~GameProgram() override;
 
     static constexpr std::int64_t Tick = 50;
@@ -69,7 +69,7 @@ protected:
 
     // The working folder comes first: it is the working directory for all the rest.
     TempFolder folder;
-    platform::HeadlessBackend backend { platform::Size { 1400, 900 } };
+    platform::HeadlessBackend backend;
     platform::Application application { backend, "Projectvantor" };
 };
 

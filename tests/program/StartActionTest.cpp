@@ -139,6 +139,28 @@ TEST_F(StartAction, ShowingTheGameBuildsTheWorldLoadsTheLevelAndStartsPlay)
     EXPECT_EQ(Form1->surface().pixel(0, 800), clBtnFace);
 }
 
+class SmallScreen : public GameProgram {
+protected:
+    SmallScreen()
+        : GameProgram({ 1024, 768 })
+    {
+    }
+};
+
+TEST_F(SmallScreen, ShowsTheTopLeftOfTheFrameWithTheFullHealthBarEndingAtItsEdge)
+{
+    writeLevel(1, levels::calm);
+    startAt("1\r\n10");
+    advance(Tick);
+    const Bitmap& screen = Form1->surface();
+    ASSERT_EQ(screen.width(), 1024);
+    EXPECT_TRUE(pixelsMatch(screen, [](int x, int y) { return BackBuffer->pixel(x, y); }));
+    // The bar's outline takes the last column and the last row.
+    EXPECT_EQ(screen.pixel(1023, 758), clBlack);
+    EXPECT_EQ(screen.pixel(500, 767), clBlack);
+    EXPECT_EQ(screen.pixel(1022, 758), rgb(0, 255, 0));
+}
+
 TEST_F(StartAction, AMissingProgressFileChangesNothing)
 {
     Level = 4;
