@@ -72,6 +72,16 @@ std::int32_t stepTowards(std::int32_t y, std::int32_t target)
     return y;
 }
 
+int floorDiv(std::int32_t a, std::int32_t b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+int ceilDiv(std::int32_t a, std::int32_t b)
+{
+    return -floorDiv(-a, b);
+}
+
 int heightIndex(std::int32_t y)
 {
     return std::clamp(y / ShipStep, 0, Autopilot::HeightCount - 1);
@@ -164,6 +174,7 @@ void Autopilot::chartThreats()
 void Autopilot::chartEscapes()
 {
     std::array<std::array<bool, HeightCount>, WallHorizon + 1> blocked {};
+    bool anyBlocked = false;
     for (const Foe& foe : m_foes) {
         if (foe.TrackSpeed != 0)
             continue;
@@ -175,15 +186,33 @@ void Autopilot::chartEscapes()
             y += speedY;
             if (x < m_shipX - 60)
                 break;
-            if (rams(m_shipX, ShipTop, x, y) || rams(m_shipX, ShipBottom, x, y) || std::abs(m_shipX - x) <= 50)
-                for (int h = 0; h < HeightCount; ++h)
-                    if (rams(m_shipX, h * ShipStep, x, y))
-                        blocked[t][h] = true;
+            if (rams(m_shipX, y, x, y)) {
+                // The heights within ram reach of it.
+                const int first = std::max(0, ceilDiv(y - 30, ShipStep));
+                const int last = std::min(HeightCount - 1, floorDiv(y + 30, ShipStep));
+                for (int h = first; h <= last; ++h)
+                    blocked[t][h] = true;
+                anyBlocked = anyBlocked || first <= last;
+            }
             // With no tracking speed, homing only stops it.
             if (inHomingBand(m_shipX, x, foe.SpeedX))
                 speedY = 0;
         }
     }
+    if (!anyBlocked) {
+        for (EscapeChart& chart : m_escape)
+            for (auto& row : chart)
+                row.fill(true);
+        return;
+    }
+
+    // clearFor[t][h]: ticks from t on that height h stays clear.
+    std::array<std::array<int, HeightCount>, WallHorizon + 2> clearFor {};
+    clearFor[WallHorizon + 1].fill(WallHorizon);
+    for (int t = WallHorizon; t >= 0; --t)
+        for (int h = 0; h < HeightCount; ++h)
+            clearFor[t][h] = blocked[t][h] ? 0 : clearFor[t + 1][h] + 1;
+
     for (int slowness = 1; slowness <= Slowest; ++slowness) {
         EscapeChart& escape = m_escape[slowness];
         for (int t = WallHorizon; t >= 0; --t)
@@ -193,12 +222,10 @@ void Autopilot::chartEscapes()
                     continue;
                 }
                 // A step to the next height takes `slowness` ticks, spent at this one.
-                bool clear = true;
-                for (int k = t; k < t + slowness; ++k)
-                    clear = clear && !blocked[k][h];
                 const bool stepUp = h > 0 && escape[t + slowness][h - 1];
                 const bool stepDown = h + 1 < HeightCount && escape[t + slowness][h + 1];
-                escape[t][h] = !blocked[t][h] && (escape[t + 1][h] || (clear && (stepUp || stepDown)));
+                escape[t][h] = !blocked[t][h]
+                    && (escape[t + 1][h] || (clearFor[t][h] >= slowness && (stepUp || stepDown)));
             }
     }
 }
@@ -207,21 +234,24 @@ void Autopilot::chartEscapes()
 // there: the frame tick's own order of shots, rams and homing, with repeat
 // lasers leaving on ShootTimer's beat. The ship sees the tick after this one
 // where it is now, since a step ordered now comes with the next MoveTimer event.
-double Autopilot::cost(std::int32_t targetY, std::int64_t now) const
+double Autopilot::cost(std::int32_t targetY, std::int64_t now)
 {
-    std::vector<Foe> foes = m_foes;
+    std::vector<Foe>& foes = m_playedFoes;
+    foes = m_foes;
     // A chasing ship is counted on to take one laser more than it needs: a
     // plan that only works if every shot lands in time is no plan.
     for (Foe& foe : foes)
         if (foe.TrackSpeed != 0)
             foe.Health += LaserDamage;
-    std::vector<Bolt> bolts = m_bolts;
+    std::vector<Bolt>& bolts = m_playedBolts;
+    bolts = m_bolts;
     std::int32_t shipY = m_shipY;
     double total = MoveCost * std::abs(targetY - m_shipY);
     double harm = 0;
     // Each seen shot hits at most once: at the first tick the ship is in its way.
     std::int32_t damage = 0;
-    std::vector<bool> spent(m_threats.size(), false);
+    std::vector<char>& spent = m_spentThreats;
+    spent.assign(m_threats.size(), 0);
 
     for (int t = 1; t <= Horizon; ++t) {
         const std::int64_t tickTime = now + TickMilliseconds * t;
@@ -246,7 +276,7 @@ double Autopilot::cost(std::int32_t targetY, std::int64_t now) const
             const Threat& threat = m_threats[k];
             if (!spent[k] && t >= threat.firstTick && t <= threat.lastTick && shipY >= threat.lowestY
                 && shipY <= threat.highestY) {
-                spent[k] = true;
+                spent[k] = 1;
                 damage += threat.damage;
             }
         }

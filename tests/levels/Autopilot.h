@@ -48,7 +48,7 @@ private:
     void lookAround();
     void chartThreats();
     void chartEscapes();
-    double cost(std::int32_t targetY, std::int64_t now) const;
+    double cost(std::int32_t targetY, std::int64_t now);
     void steer(std::int32_t targetY);
     void fire(std::int64_t now);
     bool worthATorpedo() const;
@@ -77,6 +77,11 @@ private:
     static constexpr int Slowest = 4;
     using EscapeChart = std::array<std::array<bool, HeightCount>, WallHorizon + 1>;
     std::array<EscapeChart, Slowest + 1> m_escape {};
+
+    // Working copies for playing a plan forward, kept to spare allocations.
+    std::vector<Foe> m_playedFoes;
+    std::vector<Bolt> m_playedBolts;
+    std::vector<char> m_spentThreats;
 
     bool m_fireHeld = false;
     bool m_torpedoHeld = false;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -109,6 +113,31 @@ TEST_P(ShippedLevel, EachKindOfEnemyDoesItsJob)
             EXPECT_GT(shotSpeed, -enemy.SpeedX);
             EXPECT_LE(shotSpeed, 40);
         }
+    }
+}
+
+// Blocks, panels and towers flying side by side form one wall. Ramming any of
+// them ends the ship, so each wall must leave heights free that the ship,
+// which moves in steps of 10 from 0 to 710, can fly through.
+TEST_P(ShippedLevel, EveryWallLeavesAWayThrough)
+{
+    constexpr int Heights = 72;
+    constexpr int Narrowest = 4;
+    GameRun run;
+    run.start(GetParam());
+    std::map<std::pair<std::int32_t, std::int32_t>, std::array<bool, Heights>> walls;
+    for (std::int32_t e = 1; e <= EnemyCount; ++e) {
+        const TEnemy& enemy = Enemies[e];
+        if (enemy.Frame < 3 || enemy.Frame > 5)
+            continue;
+        std::array<bool, Heights>& closed = walls[{ enemy.X, enemy.SpeedX }];
+        for (int h = 0; h < Heights; ++h)
+            if (std::abs(h * 10 - enemy.Y) <= 30)
+                closed[h] = true;
+    }
+    for (const auto& [wall, closed] : walls) {
+        const auto free = std::count(closed.begin(), closed.end(), false);
+        EXPECT_GE(free, Narrowest) << "the wall starting at x " << wall.first;
     }
 }
 
