@@ -99,12 +99,17 @@ yellow_count() {
   convert "$1" -crop "$2" +repage -fx 'r>0.6 && g>0.5 && b<0.4 ? 1 : 0' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-expect_progress() { # BYTES-AS-PRINTF WHAT
+# expect_progress BYTES-AS-PRINTF WHAT: waits up to 5 s for the progress file to hold exactly these bytes.
+expect_progress() {
   local want
   want=$(mktemp)
   printf "$1" >"$want"
-  cmp -s "$want" "$work/User/Userdata.usd" || fail "$2: progress file is $(od -An -c "$work/User/Userdata.usd")"
+  for _ in $(seq 50); do
+    cmp -s "$want" "$work/User/Userdata.usd" && { rm -f "$want"; return 0; }
+    sleep 0.1
+  done
   rm -f "$want"
+  fail "$2: progress file is $(od -An -c "$work/User/Userdata.usd")"
 }
 
 shot=$work/screen.png
@@ -192,8 +197,8 @@ level-end)
     || fail "no mission-accomplished picture at (350, 300): $at_message yellow pixels there, $beside beside it"
   expect_progress '1\r\n10' "before Enter"
   xdotool key Return
-  sleep 0.5
   expect_progress '2\r\n10' "after Enter"
+  sleep 0.5
   screenshot "$shot"
   [ "$(yellow_count "$shot" 200x120+350+300)" -eq 0 ] || fail "the picture stays after Enter"
   ;;
