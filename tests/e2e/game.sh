@@ -69,6 +69,14 @@ focus() {
   xdotool windowfocus --sync "$id"
 }
 
+# expect_full_screen NAME: the window lies at (0, 0) and covers the 1920 x 1080 screen.
+expect_full_screen() {
+  local id geometry
+  id=$(wait_for_window "$1") || fail "no window $1"
+  geometry=$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' ')
+  [ "$geometry" = "X=0 Y=0 WIDTH=1920 HEIGHT=1080 " ] || fail "window $1 does not fill the screen: $geometry"
+}
+
 start_picture() { click_at $((72 + 161)) $((416 + 71)); }
 exit_picture() { click_at $((64 + 161)) $((576 + 71)); }
 
@@ -128,7 +136,7 @@ start_playing() {
 case $scenario in
 title)
   start_game
-  wait_for_window Form2 >/dev/null || fail "no title window"
+  expect_full_screen Form2
   sleep 0.3
   screenshot "$shot"
   # The three pictures unscaled at their places: the background where the
@@ -147,6 +155,7 @@ title)
 start)
   calm_level >"$work/Levels/LevVTR1.lvl"
   start_playing
+  expect_full_screen Form1
   screenshot "$shot"
   checks=(
     # Full health: the bar from x 24 to 1023 on rows 748 to 767, outlined in black.
