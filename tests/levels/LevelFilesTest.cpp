@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -46,6 +45,14 @@ std::vector<std::string> crlfLines(const std::string& bytes)
     return lines;
 }
 
+// An optional minus sign and decimal digits, nothing else.
+bool isPlainDecimal(const std::string& text)
+{
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    return text.size() > sign
+        && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(sign), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 class ShippedLevel : public ::testing::TestWithParam<std::int32_t> { };
 
 } // namespace
@@ -58,9 +65,8 @@ TEST(ShippedProgress, StartsAtLevelOneOfTen)
 TEST_P(ShippedLevel, IsPlainDecimalLinesInWholeRecords)
 {
     const std::vector<std::string> lines = crlfLines(readBytes(levelPath(GetParam())));
-    const std::regex plainNumber("-?[0-9]+");
     for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_TRUE(std::regex_match(lines[i], plainNumber)) << "line " << i + 1 << ": '" << lines[i] << "'";
+        EXPECT_TRUE(isPlainDecimal(lines[i])) << "line " << i + 1 << ": '" << lines[i] << "'";
     EXPECT_EQ(lines.size() % 10, 0u);
     EXPECT_GE(lines.size(), 10u);
     EXPECT_LE(lines.size(), 1000u);
