@@ -44,10 +44,16 @@ bool laserHits(const Autopilot::Bolt& bolt, const Autopilot::Foe& foe)
     return dy >= 10 && dy <= 50 && dx >= -50 && dx <= 50 && bolt.X <= 1300;
 }
 
-bool rams(std::int32_t shipX, std::int32_t shipY, std::int32_t enemyX, std::int32_t enemyY)
+// Level with the ship and inside the draw window: close enough to ram it.
+bool besideShip(std::int32_t shipX, std::int32_t enemyX)
 {
     const std::int32_t dx = shipX - enemyX;
-    return enemyX >= -100 && enemyX <= 1300 && dx >= -50 && dx <= 50 && std::abs(shipY - enemyY) <= 30;
+    return enemyX >= -100 && enemyX <= 1300 && dx >= -50 && dx <= 50;
+}
+
+bool rams(std::int32_t shipX, std::int32_t shipY, std::int32_t enemyX, std::int32_t enemyY)
+{
+    return besideShip(shipX, enemyX) && std::abs(shipY - enemyY) <= 30;
 }
 
 bool inHomingBand(std::int32_t shipX, std::int32_t x, std::int32_t speedX)
@@ -186,7 +192,7 @@ void Autopilot::chartEscapes()
             y += speedY;
             if (x < m_shipX - 60)
                 break;
-            if (rams(m_shipX, y, x, y)) {
+            if (besideShip(m_shipX, x)) {
                 // The heights within ram reach of it.
                 const int first = std::max(0, ceilDiv(y - 30, ShipStep));
                 const int last = std::min(HeightCount - 1, floorDiv(y + 30, ShipStep));

@@ -70,10 +70,10 @@ private:
         std::int32_t lowestY, highestY, damage;
     };
     std::vector<Threat> m_threats;
-    // From height h at tick t the ship can keep clear of every enemy that
-    // flies straight for the rest of the charted ticks: [tick][height / 10].
-    // escape[s][t][h]: the same for a ship s times slower than it is, which
-    // tells how much time to spare the way out leaves (s = 1 to Slowest).
+    // escape[s][t][h]: from height h at tick t, a ship that needs s ticks for
+    // each step of 10 (1 is its own speed) can keep clear of every enemy that
+    // flies straight to the end of the charted ticks. The slower a ship that
+    // still gets out, the more time the way out leaves to spare.
     static constexpr int Slowest = 4;
     using EscapeChart = std::array<std::array<bool, HeightCount>, WallHorizon + 1>;
     std::array<EscapeChart, Slowest + 1> m_escape {};
