@@ -122,6 +122,24 @@ expect_progress() {
 
 shot=$work/screen.png
 
+# retry TRIES COMMAND...: runs the command until it succeeds, 0.2 s apart.
+# The screen is checked this way: a busy machine may show a frame late.
+retry() {
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# A frame has been shown: the full health bar is there. Leaves the screenshot in $shot.
+frame_shown() {
+  screenshot "$shot"
+  [ "$(pixel_at "$shot" 500 758)" = "0,255,0" ]
+}
+
 # Starts the game from the title at level 1 of 10 and waits for its first frames.
 start_playing() {
   printf '1\r\n10' >"$work/User/Userdata.usd"
@@ -130,25 +148,50 @@ start_playing() {
   start_picture
   wait_until_gone Form2
   focus Form1
-  sleep 0.5
+  retry 25 frame_shown || fail "no frame shown"
 }
 
-case $scenario in
-title)
-  start_game
-  expect_full_screen Form2
-  sleep 0.3
+# The title's three pictures unscaled at their places: the background where the
+# two word pictures leave it uncovered, and the word pictures whole. Sets $why.
+title_shown() {
+  local placed differing
   screenshot "$shot"
-  # The three pictures unscaled at their places: the background where the
-  # two word pictures leave it uncovered, and the word pictures whole.
   for placed in "title-background.jpg 1024x416+0+0 1024x416+0+0" "title-background.jpg 630x352+394+416 630x352+394+416" \
                 "title-play.jpg 322x143+72+416 322x143+0+0" "title-exit.jpg 322x143+64+576 322x143+0+0"; do
     set -- $placed
     convert "$shot" -crop "$2" +repage "$work/shown.png"
     convert "$assets/$1" -crop "$3" +repage "$work/picture.png"
     differing=$(compare -metric AE -fuzz 4% "$work/shown.png" "$work/picture.png" null: 2>&1 || true)
-    [ "${differing%% *}" -lt 100 ] 2>/dev/null || fail "$1 is not shown at $2 ($differing pixels differ)"
+    [ "${differing%% *}" -lt 100 ] 2>/dev/null || { why="$1 is not shown at $2 ($differing pixels differ)"; return 1; }
   done
+}
+
+# The mission-accomplished picture is at (350, 300) and nowhere beside it. Sets $why.
+message_shown() {
+  screenshot "$shot"
+  local at_message beside
+  at_message=$(yellow_count "$shot" 200x120+350+300)
+  beside=$(yellow_count "$shot" 200x120+700+300)
+  why="$at_message yellow pixels at (350, 300), $beside beside it"
+  [ "$at_message" -gt 300 ] && [ "$beside" -eq 0 ]
+}
+
+message_gone() {
+  screenshot "$shot"
+  [ "$(yellow_count "$shot" 200x120+350+300)" -eq 0 ]
+}
+
+# The game window shows only its own colour.
+button_face_shown() {
+  screenshot "$shot"
+  [ "$(pixel_at "$shot" 600 400)" = "240,240,240" ]
+}
+
+case $scenario in
+title)
+  start_game
+  expect_full_screen Form2
+  retry 25 title_shown || fail "$why"
   expect_pixels "$shot" "1500 300 0,0,0 right of the background" "300 1000 0,0,0 below the background"
   ;;
 
@@ -156,7 +199,6 @@ start)
   calm_level >"$work/Levels/LevVTR1.lvl"
   start_playing
   expect_full_screen Form1
-  screenshot "$shot"
   checks=(
     # Full health: the bar from x 24 to 1023 on rows 748 to 767, outlined in black.
     "500 758 0,255,0 health bar"
@@ -179,37 +221,32 @@ start)
 move)
   calm_level >"$work/Levels/LevVTR1.lvl"
   start_playing
-  screenshot "$shot"
   # The hull spans rows 35 to 63 of the ship's 100 x 100 picture at (30, 200).
   before=$(bright_share "$shot" 90x25+32+237)
   xdotool keydown Down
   sleep 1
   xdotool keyup Down
-  sleep 0.3
-  screenshot "$work/moved.png"
-  after=$(bright_share "$work/moved.png" 90x25+32+237)
-  awk -v b="$before" -v a="$after" 'BEGIN { exit !(b > 0.3 && a < 0.1) }' \
-    || fail "the ship did not leave its start place (bright share $before before, $after after)"
-  # About 20 steps of 10 pixels: the hull is now somewhere between rows 300 and 700.
-  lower=$(bright_share "$work/moved.png" 90x400+32+300)
-  awk -v l="$lower" 'BEGIN { exit !(l > 0.02) }' || fail "the ship is not below its start place ($lower)"
+  # About 20 steps of 10 pixels: the hull has left its place for somewhere
+  # between rows 300 and 700.
+  ship_moved() {
+    screenshot "$work/moved.png"
+    after=$(bright_share "$work/moved.png" 90x25+32+237)
+    lower=$(bright_share "$work/moved.png" 90x400+32+300)
+    awk -v b="$before" -v a="$after" -v l="$lower" 'BEGIN { exit !(b > 0.3 && a < 0.1 && l > 0.02) }'
+  }
+  retry 10 ship_moved \
+    || fail "the ship did not move down (bright share at its start $before before, $after after; $lower below)"
   ;;
 
 level-end)
   quick_level >"$work/Levels/LevVTR1.lvl"
   calm_level >"$work/Levels/LevVTR2.lvl"
   start_playing
-  screenshot "$shot"
-  at_message=$(yellow_count "$shot" 200x120+350+300)
-  beside=$(yellow_count "$shot" 200x120+700+300)
-  [ "$at_message" -gt 300 ] && [ "$beside" -eq 0 ] \
-    || fail "no mission-accomplished picture at (350, 300): $at_message yellow pixels there, $beside beside it"
+  retry 25 message_shown || fail "no mission-accomplished picture: $why"
   expect_progress '1\r\n10' "before Enter"
   xdotool key Return
   expect_progress '2\r\n10' "after Enter"
-  sleep 0.5
-  screenshot "$shot"
-  [ "$(yellow_count "$shot" 200x120+350+300)" -eq 0 ] || fail "the picture stays after Enter"
+  retry 25 message_gone || fail "the picture stays after Enter"
   ;;
 
 escape)
@@ -254,8 +291,7 @@ missing-level)
   xdotool key Return
   wait_until_gone Projectvantor
   focus Form1
-  sleep 0.3
-  screenshot "$shot"
+  retry 25 button_face_shown || fail "the game window does not show its own colour"
   expect_pixels "$shot" "600 400 240,240,240 game window with no play" "1600 900 240,240,240 game window with no play"
   xdotool key Escape
   wait_for_window Form2 >/dev/null || fail "Escape does not lead back to the title"
