@@ -8,6 +8,8 @@ namespace platform {
 
 Form::Form()
 {
+    const Size screen = Application::current().backend().screenSize();
+    m_surface.setSize(screen.width, screen.height);
     canvas().changed = [this](const Rect& area) {
         if (m_visible)
             Application::current().backend().surfaceChanged(*this, area);
@@ -29,11 +31,6 @@ void Form::setVisible(bool shown)
     if (!shown) {
         application.backend().formHidden(*this);
         return;
-    }
-    // A screen-sized surface is costly to make: a form that is never shown never gets one.
-    if (m_surface.width() == 0) {
-        const Size screen = application.backend().screenSize();
-        m_surface.setSize(screen.width, screen.height);
     }
     application.deliver([this] {
         if (onShow)

@@ -26,8 +26,7 @@ enum class CursorShape {
 // A top-level window. Its canvas draws on a retained surface the size of the
 // screen, which the backend shows at the window's top-left corner. The
 // surface is filled with `color` (and the form's pictures drawn on it) each
-// time the form is shown; nothing else repaints it. The surface is made when
-// the form is first shown: until then the canvas has nothing to draw on.
+// time the form is shown; nothing else repaints it.
 //
 // Forms are created after the Application and belong to it.
 class Form {

@@ -34,21 +34,12 @@ std::unique_ptr<Bitmap> solid(int width, int height, Pixel color)
     return bitmap;
 }
 
-TEST_F(FormBehaviour, TheSurfaceIsMadeAtTheFirstShowWithTheScreensSizeAndStartsWhite)
+TEST_F(FormBehaviour, TheSurfaceHasTheScreensSizeAndStartsWhite)
 {
-    EXPECT_EQ(other->surface().width(), 0);
-    EXPECT_EQ(application.mainForm(), mainForm);
-
-    // What onShow sees is the new surface before the form's colour is filled in.
-    bool whiteInOnShow = false;
-    other->onShow = [&] {
-        whiteInOnShow = other->surface().width() == 64 && other->surface().height() == 48
-            && pixelsMatch(other->surface(), [](int, int) { return clWhite; });
-    };
-    other->show();
-    EXPECT_TRUE(whiteInOnShow);
     EXPECT_EQ(other->surface().width(), 64);
     EXPECT_EQ(other->surface().height(), 48);
+    EXPECT_TRUE(pixelsMatch(other->surface(), [](int, int) { return clWhite; }));
+    EXPECT_EQ(application.mainForm(), mainForm);
 }
 
 TEST_F(FormBehaviour, OnShowRunsOnlyWhenAHiddenFormIsShownAndBeforeItIsOnScreen)
