@@ -89,6 +89,17 @@ void GameProgram::startAt(std::string_view progressBytes)
     clickStart();
 }
 
+void expectLevelStart()
+{
+    EXPECT_EQ(Player.X, 30);
+    EXPECT_EQ(Player.Y, 200);
+    EXPECT_EQ(Player.Health, 100);
+    EXPECT_EQ(Player.Torpedoes, 6);
+    EXPECT_EQ(ShotCursor, 1);
+    EXPECT_EQ(Shots[1].Active, 0);
+    EXPECT_EQ(ScrollX, 0);
+}
+
 void GameProgram::down(std::uint16_t key) { Form1->keyDown(key, 0); }
 
 void GameProgram::up(std::uint16_t key) { Form1->keyUp(key, 0); }

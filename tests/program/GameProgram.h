@@ -73,6 +73,9 @@ protected:
     platform::Application application { backend, "Projectvantor" };
 };
 
+// The ship, its shot pool and the scroll as every level start leaves them.
+void expectLevelStart();
+
 // What the keys and timers may change, for telling whether anything did.
 struct WorldSnapshot {
     std::int32_t x, y, health, speedX, speedY;

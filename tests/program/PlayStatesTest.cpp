@@ -46,13 +46,7 @@ TEST_P(StateTable, EnterKey)
     const bool restarted = row.saved && !row.titleAfterEnter;
     if (restarted) {
         // The level starts again from its file, with a new ship.
-        EXPECT_EQ(Player.X, 30);
-        EXPECT_EQ(Player.Y, 200);
-        EXPECT_EQ(Player.Health, 100);
-        EXPECT_EQ(Player.Torpedoes, 6);
-        EXPECT_EQ(ShotCursor, 1);
-        EXPECT_EQ(Shots[1].Active, 0);
-        EXPECT_EQ(ScrollX, 0);
+        expectLevelStart();
         EXPECT_EQ(EnemyCount, 1);
         EXPECT_EQ(Enemies[1].X, row.state == PlayState::ShipLost ? 30 : 1200);
     } else {

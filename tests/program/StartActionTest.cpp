@@ -256,13 +256,7 @@ TEST_F(StartAction, EachStartBeginsTheSavedLevelAfreshWithANewShip)
         clickStart();
         EXPECT_TRUE(Form1->visible());
         EXPECT_EQ(Level, 2);
-        EXPECT_EQ(Player.X, 30);
-        EXPECT_EQ(Player.Y, 200);
-        EXPECT_EQ(Player.Health, 100);
-        EXPECT_EQ(Player.Torpedoes, 6);
-        EXPECT_EQ(ShotCursor, 1);
-        EXPECT_EQ(Shots[1].Active, 0);
-        EXPECT_EQ(ScrollX, 0);
+        expectLevelStart();
         EXPECT_EQ(EnemyCount, 2);
         EXPECT_EQ(Enemies[1].X, -90);
         EXPECT_EQ(Enemies[2].X, 1200);
