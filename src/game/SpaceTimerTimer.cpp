@@ -17,10 +17,12 @@ using platform::Canvas;
 constexpr std::int32_t ScrollStep = 20;
 constexpr std::int32_t TileSize = 100;
 constexpr std::int32_t TileRows = 8;
-// Twelve columns, not thirteen: the back buffer right of x 1199 is never
-// repainted by the background and keeps whatever was last drawn there.
-constexpr std::int32_t TileColumns = 12;
 constexpr std::int32_t ScreenRight = 1300;
+constexpr std::int32_t LowestScroll = -(TileSize - ScrollStep);
+// Enough columns to reach the frame's right edge from the leftmost scroll
+// position: fewer would leave a strip that keeps smeared copies of whatever
+// passed there.
+constexpr std::int32_t TileColumns = (ScreenRight - LowestScroll + TileSize - 1) / TileSize;
 constexpr std::int32_t DrawWindowLeft = -100;
 constexpr std::int32_t HomingBandLeft = 100;
 constexpr std::int32_t HomingBandRight = 900;

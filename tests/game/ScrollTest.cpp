@@ -40,39 +40,46 @@ TEST_F(ScrollTest, TheTileOffsetsRepeatEveryFiveTicks)
     EXPECT_EQ(offsets, (std::vector<std::int32_t> { -20, -40, -60, -80, 0, -20 }));
 }
 
-// Twelve columns of tiles: from ScrollX to ScrollX + 1199, and the back
-// buffer right of them keeps what was there.
-TEST_F(ScrollTest, TheBackgroundCoversTwelveColumnsOnly)
+// Every scroll position, the wrap included, from a back buffer and window
+// painted over with a marker: the shown frame is the tiled background across
+// its whole width, the last hundred columns (black sky, grey stars) too.
+TEST_F(ScrollTest, TheBackgroundCoversTheWholeWidthAtEveryScrollStep)
 {
     const platform::Pixel marker = platform::rgb(1, 2, 3);
-    for (const std::int32_t scrollBefore : { -80, 0, -40 }) {
-        ScrollX = scrollBefore;
+    const platform::Pixel sky = platform::rgb(0, 0, 0);
+    const platform::Pixel star = platform::rgb(135, 135, 135);
+    Player.Y = 5000;
+    for (int step = 0; step < 6; ++step) {
         BackBuffer->canvas().fillRect({ 0, 0, 1300, 800 }, marker);
-        Player.Y = 5000;
+        window().canvas().fillRect({ 0, 0, 1300, 800 }, marker);
         tick();
-        const int tilesEnd = ScrollX + 1200;
         SCOPED_TRACE(ScrollX);
+        bool skyInStrip = false;
+        bool starInStrip = false;
         for (int y = 0; y < 700; ++y) {
-            for (int x = 0; x < tilesEnd; ++x)
-                ASSERT_EQ(backBuffer().pixel(x, y), backgroundPixel(Form1->ImageList1, ScrollX, x, y)) << x << ", " << y;
-            for (int x = tilesEnd; x < 1300; ++x)
-                ASSERT_EQ(backBuffer().pixel(x, y), marker) << x << ", " << y;
+            for (int x = 0; x < 1300; ++x)
+                ASSERT_EQ(window().pixel(x, y), backgroundPixel(Form1->ImageList1, ScrollX, x, y)) << x << ", " << y;
+            for (int x = 1200; x < 1300; ++x) {
+                skyInStrip = skyInStrip || window().pixel(x, y) == sky;
+                starInStrip = starInStrip || window().pixel(x, y) == star;
+            }
         }
+        EXPECT_TRUE(skyInStrip);
+        EXPECT_TRUE(starInStrip);
     }
 }
 
-TEST_F(ScrollTest, ColumnsRightOfTheTilesKeepWhatWasLastDrawnThere)
+TEST_F(ScrollTest, NothingThatPassedTheRightEdgeStaysBehind)
 {
-    const platform::Pixel marker = platform::rgb(1, 2, 3);
-    BackBuffer->canvas().fillRect({ 0, 0, 1300, 800 }, marker);
     TEnemy& enemy = addEnemy(TEnemy { .X = 1220, .Y = 100, .Health = 100, .Frame = 5 });
     tick();
-    ASSERT_TRUE(showsFrame(backBuffer(), Form1->TIEList, 5, 1220, 100));
+    ASSERT_TRUE(showsFrame(window(), Form1->TIEList, 5, 1220, 100));
 
     enemy.X = 5000;
-    ticks(5);
-    EXPECT_TRUE(showsFrame(backBuffer(), Form1->TIEList, 5, 1220, 100)) << "the enemy's old picture stays";
-    EXPECT_EQ(backBuffer().pixel(1299, 150), marker);
+    tick();
+    EXPECT_FALSE(showsFrame(window(), Form1->TIEList, 5, 1220, 100));
+    for (int x = 1200; x < 1300; ++x)
+        ASSERT_EQ(window().pixel(x, 150), backgroundPixel(Form1->ImageList1, ScrollX, x, 150)) << x;
 }
 
 } // namespace
