@@ -22,51 +22,20 @@ calm_level() { enemy 1200 600 100 0 0 0 0 0 0 -1; }
 # Starts at x -90 flying left: the first frame ends the level.
 quick_level() { enemy -90 600 100 0 -20 0 0 0 0 -1; }
 
+# Every lookup of the program's windows goes through these names.
+TITLE_WINDOW=Form2
+GAME_WINDOW=Form1
+ERROR_BOX=Projectvantor
+
 work=$(mktemp -d)
-cleanup_work() { rm -rf "$work"; }
+on_exit 'rm -rf "$work"'
 mkdir "$work/Levels" "$work/User"
+shot=$work/screen.png
 
 start_xvfb
-trap 'stop_xvfb; cleanup_work' EXIT
 
 start_game() {
-  (cd "$work" && exec "$program") &
-  APP_PID=$!
-}
-
-# wait_for_exit: sets EXIT_STATUS to the program's exit status; fails after 10 s.
-# Not for a command substitution: only this shell can wait for the program.
-wait_for_exit() {
-  for _ in $(seq 100); do
-    if ! kill -0 "$APP_PID" 2>/dev/null; then
-      EXIT_STATUS=0
-      wait "$APP_PID" || EXIT_STATUS=$?
-      APP_PID=
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the game is still running"
-}
-
-# wait_until_gone NAME: no visible window of that name is left.
-wait_until_gone() {
-  for _ in $(seq 100); do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-    sleep 0.1
-  done
-  fail "window $1 is still shown"
-}
-
-click_at() {
-  xdotool mousemove --sync "$1" "$2" click 1
-}
-
-# focus NAME: gives the keyboard to the window (there is no window manager).
-focus() {
-  local id
-  id=$(wait_for_window "$1") || fail "no window $1"
-  xdotool windowfocus --sync "$id"
+  start_program ProjectVantor "$work" "$program"
 }
 
 # expect_full_screen NAME: the window lies at (0, 0) and covers the 1920 x 1080 screen.
@@ -80,23 +49,6 @@ expect_full_screen() {
 start_picture() { click_at $((72 + 161)) $((416 + 71)); }
 exit_picture() { click_at $((64 + 161)) $((576 + 71)); }
 
-# expect_pixels FILE CHECK...: each CHECK is "X Y r,g,b WHAT"; one ImageMagick
-# run reads them all.
-expect_pixels() {
-  local file=$1 format="" check x y want what got i=0
-  shift
-  for check in "$@"; do
-    read -r x y _ <<<"$check"
-    format+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]\n"
-  done
-  mapfile -t got < <(convert "$file" -format "$format" info:)
-  for check in "$@"; do
-    read -r x y want what <<<"$check"
-    [ "${got[$i]:-}" = "$want" ] || fail "$what: pixel ($x, $y) is ${got[$i]:-unreadable}, expected $want"
-    i=$((i + 1))
-  done
-}
-
 # bright_share FILE WxH+X+Y: the share of pixels in the area brighter than a quarter.
 bright_share() {
   convert "$1" -crop "$2" +repage -colorspace Gray -threshold 25% -format '%[fx:mean]' info:
@@ -107,31 +59,9 @@ yellow_count() {
   convert "$1" -crop "$2" +repage -fx 'r>0.6 && g>0.5 && b<0.4 ? 1 : 0' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# expect_progress BYTES-AS-PRINTF WHAT: waits up to 5 s for the progress file to hold exactly these bytes.
-expect_progress() {
-  local want
-  want=$(mktemp)
-  printf "$1" >"$want"
-  for _ in $(seq 50); do
-    cmp -s "$want" "$work/User/Userdata.usd" && { rm -f "$want"; return 0; }
-    sleep 0.1
-  done
-  rm -f "$want"
-  fail "$2: progress file is $(od -An -c "$work/User/Userdata.usd")"
-}
-
-shot=$work/screen.png
-
-# retry TRIES COMMAND...: runs the command until it succeeds, 0.2 s apart.
-# The screen is checked this way: a busy machine may show a frame late.
-retry() {
-  local tries=$1
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
+# progress_is BYTES-AS-PRINTF WHAT: waits for the progress file to hold exactly these bytes.
+progress_is() {
+  wait_for_bytes "$work/User/Userdata.usd" "$(printf "$1" | od -An -v -tx1 | tr -d ' \n')" "$2"
 }
 
 # A frame has been shown: the full health bar is there. Leaves the screenshot in $shot.
@@ -144,15 +74,16 @@ frame_shown() {
 start_playing() {
   printf '1\r\n10' >"$work/User/Userdata.usd"
   start_game
-  focus Form2
+  focus "$TITLE_WINDOW"
   start_picture
-  wait_until_gone Form2
-  focus Form1
-  retry 25 frame_shown || fail "no frame shown"
+  wait_until_gone "$TITLE_WINDOW"
+  focus "$GAME_WINDOW"
+  WHY="no frame with the full health bar"
+  wait_for_screen frame_shown
 }
 
 # The title's three pictures unscaled at their places: the background where the
-# two word pictures leave it uncovered, and the word pictures whole. Sets $why.
+# two word pictures leave it uncovered, and the word pictures whole. Sets WHY.
 title_shown() {
   local placed differing
   screenshot "$shot"
@@ -162,17 +93,17 @@ title_shown() {
     convert "$shot" -crop "$2" +repage "$work/shown.png"
     convert "$assets/$1" -crop "$3" +repage "$work/picture.png"
     differing=$(compare -metric AE -fuzz 4% "$work/shown.png" "$work/picture.png" null: 2>&1 || true)
-    [ "${differing%% *}" -lt 100 ] 2>/dev/null || { why="$1 is not shown at $2 ($differing pixels differ)"; return 1; }
+    [ "${differing%% *}" -lt 100 ] 2>/dev/null || { WHY="$1 is not shown at $2 ($differing pixels differ)"; return 1; }
   done
 }
 
-# The mission-accomplished picture is at (350, 300) and nowhere beside it. Sets $why.
+# The mission-accomplished picture is at (350, 300) and nowhere beside it. Sets WHY.
 message_shown() {
   screenshot "$shot"
   local at_message beside
   at_message=$(yellow_count "$shot" 200x120+350+300)
   beside=$(yellow_count "$shot" 200x120+700+300)
-  why="$at_message yellow pixels at (350, 300), $beside beside it"
+  WHY="$at_message yellow pixels at (350, 300), $beside beside it"
   [ "$at_message" -gt 300 ] && [ "$beside" -eq 0 ]
 }
 
@@ -184,21 +115,36 @@ message_gone() {
 # The game window shows only its own colour.
 button_face_shown() {
   screenshot "$shot"
-  [ "$(pixel_at "$shot" 600 400)" = "240,240,240" ]
+  pixels_are "$shot" "600 400 240,240,240 game window with no play" "1600 900 240,240,240 game window with no play"
+}
+
+# The ship's hull spans rows 35 to 63 of its 100 x 100 picture at x 30.
+# hull_share Y: how much of the hull's band is bright with the ship at Y.
+hull_share() {
+  bright_share "$shot" "90x25+32+$(($1 + 37))"
+}
+
+# The ship rests at the top, where Up stops it, and has left its start at y 200.
+ship_at_top() {
+  screenshot "$shot"
+  local top start
+  top=$(hull_share 0) start=$(hull_share 200)
+  WHY="the ship did not reach the top (bright share of the hull's band $top at the top, $start at the start)"
+  awk -v t="$top" -v s="$start" 'BEGIN { exit !(t > 0.3 && s < 0.1) }'
 }
 
 case $scenario in
 title)
   start_game
-  expect_full_screen Form2
-  retry 25 title_shown || fail "$why"
+  expect_full_screen "$TITLE_WINDOW"
+  wait_for_screen title_shown
   expect_pixels "$shot" "1500 300 0,0,0 right of the background" "300 1000 0,0,0 below the background"
   ;;
 
 start)
   calm_level >"$work/Levels/LevVTR1.lvl"
   start_playing
-  expect_full_screen Form1
+  expect_full_screen "$GAME_WINDOW"
   checks=(
     # Full health: the bar from x 24 to 1023 on rows 748 to 767, outlined in black.
     "500 758 0,255,0 health bar"
@@ -221,50 +167,43 @@ start)
 move)
   calm_level >"$work/Levels/LevVTR1.lvl"
   start_playing
-  # The hull spans rows 35 to 63 of the ship's 100 x 100 picture at (30, 200).
-  before=$(bright_share "$shot" 90x25+32+237)
-  xdotool keydown Down
-  sleep 1
-  xdotool keyup Down
-  # About 20 steps of 10 pixels: the hull has left its place for somewhere
-  # between rows 300 and 700.
-  ship_moved() {
-    screenshot "$work/moved.png"
-    after=$(bright_share "$work/moved.png" 90x25+32+237)
-    lower=$(bright_share "$work/moved.png" 90x400+32+300)
-    awk -v b="$before" -v a="$after" -v l="$lower" 'BEGIN { exit !(b > 0.3 && a < 0.1 && l > 0.02) }'
-  }
-  retry 10 ship_moved \
-    || fail "the ship did not move down (bright share at its start $before before, $after after; $lower below)"
+  # At the start (30, 200) the hull is there and the top is dark.
+  [ "$(awk -v t="$(hull_share 0)" -v s="$(hull_share 200)" 'BEGIN { print (t < 0.1 && s > 0.3) }')" = 1 ] ||
+    fail "the ship is not at its start: hull band $(hull_share 200) at y 200, $(hull_share 0) at the top"
+  # Held, Up moves the ship 10 pixels a step until it stops at the top.
+  xdotool keydown Up
+  wait_for_screen ship_at_top
+  xdotool keyup Up
   ;;
 
 level-end)
   quick_level >"$work/Levels/LevVTR1.lvl"
   calm_level >"$work/Levels/LevVTR2.lvl"
   start_playing
-  retry 25 message_shown || fail "no mission-accomplished picture: $why"
-  expect_progress '1\r\n10' "before Enter"
+  wait_for_screen message_shown
+  progress_is '1\r\n10' "before Enter"
   xdotool key Return
-  expect_progress '2\r\n10' "after Enter"
-  retry 25 message_gone || fail "the picture stays after Enter"
+  progress_is '2\r\n10' "after Enter"
+  WHY="the picture stays after Enter"
+  wait_for_screen message_gone
   ;;
 
 escape)
   calm_level >"$work/Levels/LevVTR1.lvl"
   start_playing
   xdotool key Escape
-  wait_for_window Form2 >/dev/null || fail "Escape does not show the title"
-  wait_until_gone Form1
-  expect_progress '1\r\n10' "after Escape"
+  wait_for_window "$TITLE_WINDOW" >/dev/null || fail "Escape does not show the title"
+  wait_until_gone "$GAME_WINDOW"
+  progress_is '1\r\n10' "after Escape"
   # The game can be started again from the title.
-  focus Form2
+  focus "$TITLE_WINDOW"
   start_picture
-  wait_for_window Form1 >/dev/null || fail "no second start"
+  wait_for_window "$GAME_WINDOW" >/dev/null || fail "no second start"
   ;;
 
 exit)
   start_game
-  focus Form2
+  focus "$TITLE_WINDOW"
   exit_picture
   wait_for_exit
   [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
@@ -274,28 +213,26 @@ exit-while-playing)
   calm_level >"$work/Levels/LevVTR1.lvl"
   start_playing
   xdotool key Escape
-  focus Form2
+  focus "$TITLE_WINDOW"
   exit_picture
   wait_for_exit
   [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
-  expect_progress '1\r\n10' "after the exit"
+  progress_is '1\r\n10' "after the exit"
   ;;
 
 missing-level)
   printf '2\r\n10' >"$work/User/Userdata.usd"
   start_game
-  focus Form2
+  focus "$TITLE_WINDOW"
   start_picture
-  box=$(wait_for_window Projectvantor) || fail "no error box"
-  xdotool windowfocus --sync "$box"
+  focus "$ERROR_BOX"
   xdotool key Return
-  wait_until_gone Projectvantor
-  focus Form1
-  retry 25 button_face_shown || fail "the game window does not show its own colour"
-  expect_pixels "$shot" "600 400 240,240,240 game window with no play" "1600 900 240,240,240 game window with no play"
+  wait_until_gone "$ERROR_BOX"
+  focus "$GAME_WINDOW"
+  wait_for_screen button_face_shown
   xdotool key Escape
-  wait_for_window Form2 >/dev/null || fail "Escape does not lead back to the title"
-  wait_until_gone Form1
+  wait_for_window "$TITLE_WINDOW" >/dev/null || fail "Escape does not lead back to the title"
+  wait_until_gone "$GAME_WINDOW"
   ;;
 
 *)

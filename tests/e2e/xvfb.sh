@@ -1,36 +1,257 @@
-# Sourced by the end-to-end tests: starts a private X server of 1920 x 1080
-# and points DISPLAY at it; the server stops when the test's shell exits.
-# Also gives the small helpers every test needs.
+# shellcheck shell=bash
+# Sourced by every end-to-end test script (with no arguments of its own, so
+# that it sees the script's). Gives:
+#   - a process group of its own for the test: its X server, window manager
+#     and programs stop however the test ends, killed by ctest included;
+#   - a time limit that ends the test with a screenshot and its logs;
+#   - a private X server of 1920 x 1080 (start_xvfb);
+#   - programs started with a log of their own (start_program);
+#   - waits that look again until something has happened, for a bounded
+#     time (wait_until and the wait_for_* helpers), never a fixed pause;
+#   - fail: prints the programs' logs and keeps a screenshot of the moment.
+#
+# Environment (set by the test registration, see e2e_test in CMake):
+#   E2E_TIME_LIMIT  seconds the scenario may run before it is stopped (80)
+#   E2E_ARTIFACTS   folder for the failure screenshots (a new one in /tmp)
+#   E2E_WAIT        seconds any single wait may take (30)
 
+# --- The test's own process group -------------------------------------------
+
+# stop_group ID: TERM to every process of the group, KILL to what is left
+# after 5 s.
+e2e_stop_group() {
+  kill -TERM -- "-$1" 2>/dev/null || return 0
+  local deadline=$((EPOCHSECONDS + 5))
+  while kill -0 -- "-$1" 2>/dev/null; do
+    [ "$EPOCHSECONDS" -lt "$deadline" ] || { kill -KILL -- "-$1" 2>/dev/null; return 0; }
+    sleep 0.05
+  done
+}
+
+# e2e_watch GROUP LIMIT: runs outside the test's process tree, reading a pipe
+# that only the watching shell writes to. The pipe closing without "done"
+# means that shell died (ctest kills a test that overruns its time-out with
+# SIGKILL, which no trap sees): the group is stopped then. After LIMIT seconds
+# the scenario is sent TERM, so that it fails with its screenshot and logs,
+# and what still runs 10 s later is stopped.
+e2e_watch() {
+  local said="" status=0
+  trap '' INT HUP
+  read -r -t "$2" said || status=$?
+  if [ "$status" -gt 128 ]; then
+    kill -TERM "$1" 2>/dev/null
+    status=0
+    read -r -t 10 said || status=$?
+  fi
+  [ "$status" -eq 0 ] && [ "$said" = "done" ] && return 0
+  e2e_stop_group "$1"
+}
+
+# Runs the calling script again as the leader of a new session and watches it.
+e2e_run_in_own_group() {
+  local group status=0 lifeline
+  E2E_IN_GROUP=1 setsid bash "$0" "$@" &
+  group=$!
+  # The watcher is started in the background of a process substitution that
+  # ends at once, so that it no longer belongs to this shell's tree.
+  exec {lifeline}> >(exec 3<&0; (e2e_watch "$group" "${E2E_TIME_LIMIT:-80}" <&3 >/dev/null 2>&1 &))
+  trap 'e2e_stop_group "$group"; exit 143' TERM INT HUP
+  trap '' PIPE
+  wait "$group" || status=$?
+  e2e_stop_group "$group"
+  { echo "done" >&"$lifeline"; } 2>/dev/null || true
+  exit "$status"
+}
+
+if [ -z "${E2E_IN_GROUP:-}" ]; then
+  e2e_run_in_own_group "$@"
+fi
+
+# --- Clean-up, logs and failure reports ------------------------------------
+
+E2E_WAIT=${E2E_WAIT:-30}
+E2E_ON_EXIT=()
+E2E_LOGS=$(mktemp -d)
+
+# on_exit COMMAND: runs COMMAND (a string, evaluated) when the test ends,
+# the last registered first. Scripts use it instead of a trap on EXIT.
+on_exit() {
+  E2E_ON_EXIT+=("$1")
+}
+
+e2e_exit() {
+  local status=$? i
+  set +e
+  for ((i = ${#E2E_ON_EXIT[@]} - 1; i >= 0; i--)); do
+    eval "${E2E_ON_EXIT[$i]}"
+  done
+  rm -rf "$E2E_LOGS"
+  exit "$status"
+}
+trap e2e_exit EXIT
+trap 'fail "stopped after the time limit of ${E2E_TIME_LIMIT:-80} s"' TERM
+
+# fail MESSAGE: reports the failure with every program's log and a screenshot
+# of the screen as it is now, then ends the test.
+fail() {
+  trap - TERM
+  echo "FAIL: $*" >&2
+  local log shot
+  for log in "$E2E_LOGS"/*.log; do
+    [ -s "$log" ] || continue
+    echo "---- log of $(basename "$log" .log)" >&2
+    tail -n 200 "$log" >&2
+  done
+  if [ -n "${DISPLAY:-}" ] && [ -n "${XVFB_PID:-}" ]; then
+    mkdir -p "${E2E_ARTIFACTS:=$(mktemp -d /tmp/e2e-failure.XXXXXX)}"
+    shot=$E2E_ARTIFACTS/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)-$$.png
+    if import -window root "$shot" 2>/dev/null; then
+      echo "---- screenshot at the failure: $shot" >&2
+    else
+      echo "---- no screenshot could be taken" >&2
+    fi
+  fi
+  exit 1
+}
+
+# --- Bounded waits -----------------------------------------------------------
+
+# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds, looking again
+# every 0.1 s; gives up after SECONDS. Succeeds at once when it already holds.
+wait_until() {
+  local deadline=$((EPOCHSECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$EPOCHSECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# --- The X server ------------------------------------------------------------
+
+# start_xvfb: a private X server; DISPLAY points at it until the test ends.
 start_xvfb() {
-  local fifo
+  local fifo number=""
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >"$E2E_LOGS/Xvfb.out" 2>&1 &
   XVFB_PID=$!
-  local number
-  read -r -t 10 number <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+  on_exit stop_xvfb
+  # The server writes its display number once it accepts clients.
+  read -r -t "$E2E_WAIT" number <"$fifo" || true
   rm -f "$fifo"
+  [ -n "$number" ] || { cat "$E2E_LOGS/Xvfb.out" >&2; XVFB_PID=; fail "Xvfb did not start within $E2E_WAIT s"; }
   export DISPLAY=":$number"
-  trap 'stop_xvfb' EXIT
 }
 
 stop_xvfb() {
-  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  [ -z "${APP_PID:-}" ] || stop_program "$APP_PID"
+  [ -n "${XVFB_PID:-}" ] || return 0
   kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=
+}
+
+# --- Programs ------------------------------------------------------------------
+
+# start_program NAME FOLDER COMMAND...: runs COMMAND in FOLDER with its output
+# in the log NAME (shown when the test fails) and sets APP_PID. It is stopped
+# when the test ends.
+start_program() {
+  local name=$1 folder=$2
+  shift 2
+  (cd "$folder" && exec "$@") >>"$E2E_LOGS/$name.log" 2>&1 &
+  APP_PID=$!
+  on_exit "stop_program $APP_PID"
+}
+
+stop_program() {
+  kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
+  return 0
+}
+
+e2e_ended() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+# wait_for_exit [PID]: waits for the program (APP_PID by default) to end and
+# sets EXIT_STATUS to its status. Not for a command substitution: only this
+# shell can wait for its own children.
+wait_for_exit() {
+  local pid=${1:-$APP_PID}
+  wait_until "$E2E_WAIT" e2e_ended "$pid" || fail "the program is still running after $E2E_WAIT s"
+  EXIT_STATUS=0
+  wait "$pid" || EXIT_STATUS=$?
+  [ "$pid" != "${APP_PID:-}" ] || APP_PID=
+}
+
+# --- Windows -------------------------------------------------------------------
+
+# find_windows NAME: the ids of the visible windows named NAME, one a line.
+# Every lookup of a window by its name goes through here.
+find_windows() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+e2e_window_shown() {
+  local id
+  id=$(find_windows "$1" | head -n 1)
+  [ -n "$id" ] && echo "$id"
+}
+
+e2e_window_gone() {
+  [ -z "$(find_windows "$1")" ]
 }
 
 # wait_for_window NAME: prints the id of the first visible window named NAME.
 wait_for_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "no window named $1" >&2
+  wait_until "$E2E_WAIT" e2e_window_shown "$1" && return 0
+  echo "no window named $1 within $E2E_WAIT s" >&2
   return 1
+}
+
+# wait_until_gone NAME: no visible window of that name is left.
+wait_until_gone() {
+  wait_until "$E2E_WAIT" e2e_window_gone "$1" || fail "window $1 is still shown after $E2E_WAIT s"
+}
+
+e2e_has_focus() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+  xdotool windowfocus "$1" 2>/dev/null
+  return 1
+}
+
+# focus_window ID: gives the window the keyboard and waits until it has it.
+focus_window() {
+  xdotool windowfocus "$1" 2>/dev/null
+  wait_until "$E2E_WAIT" e2e_has_focus "$1" || fail "window $1 does not take the keyboard"
+}
+
+# focus NAME: waits for the window named NAME and gives it the keyboard.
+focus() {
+  local id
+  id=$(wait_for_window "$1") || fail "no window $1"
+  focus_window "$id"
+}
+
+e2e_pointer_at() {
+  [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)" = "x:$1 y:$2" ]
+}
+
+# click_at X Y: moves the pointer, waits until the server has it there, clicks.
+# (The pointer is not asked to move with --sync: a move to where it already
+# is never ends that wait.)
+click_at() {
+  xdotool mousemove "$1" "$2"
+  wait_until "$E2E_WAIT" e2e_pointer_at "$1" "$2" || fail "the pointer did not reach ($1, $2)"
+  xdotool click 1
+}
+
+# --- Screens and files -------------------------------------------------------------
+
+# screenshot FILE: the whole screen.
+screenshot() {
+  import -window root "$1"
 }
 
 # pixel_at FILE X Y: prints the colour at (X, Y) of a screenshot as "r,g,b".
@@ -38,12 +259,46 @@ pixel_at() {
   convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]\n' info:
 }
 
-# screenshot FILE: the whole screen.
-screenshot() {
-  import -window root "$1"
+# pixels_are FILE CHECK...: each CHECK is "X Y r,g,b WHAT"; one ImageMagick
+# run reads them all. On a mismatch sets WHY and fails.
+pixels_are() {
+  local file=$1 format="" check x y want what got i=0
+  shift
+  for check in "$@"; do
+    read -r x y _ <<<"$check"
+    format+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]\n"
+  done
+  mapfile -t got < <(convert "$file" -format "$format" info:)
+  for check in "$@"; do
+    read -r x y want what <<<"$check"
+    [ "${got[$i]:-}" = "$want" ] || { WHY="$what: pixel ($x, $y) is ${got[$i]:-unreadable}, expected $want"; return 1; }
+    i=$((i + 1))
+  done
 }
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
+# expect_pixels FILE CHECK...: as pixels_are, failing the test on a mismatch.
+expect_pixels() {
+  pixels_are "$@" || fail "$WHY"
+}
+
+# wait_for_screen PREDICATE...: runs PREDICATE (which takes its own
+# screenshot) until it holds; fails with WHY, which the predicate may set.
+wait_for_screen() {
+  WHY="$*"
+  wait_until "$E2E_WAIT" "$@" || fail "not shown within $E2E_WAIT s: $WHY"
+}
+
+# hex_of FILE: the file's bytes in hexadecimal, e.g. "310d0a3130".
+hex_of() {
+  od -An -v -tx1 "$1" | tr -d ' \n'
+}
+
+e2e_file_holds() {
+  [ -f "$1" ] && [ "$(hex_of "$1")" = "$2" ]
+}
+
+# wait_for_bytes FILE HEX WHAT: waits for FILE to hold exactly the bytes HEX.
+wait_for_bytes() {
+  wait_until "$E2E_WAIT" e2e_file_holds "$1" "$2" ||
+    fail "$3: $1 holds '$([ -f "$1" ] && hex_of "$1")', not '$2'"
 }

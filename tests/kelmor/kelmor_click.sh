@@ -10,16 +10,23 @@ start_kelmor
 geometry=$(xwininfo -id "$KELMOR_WINDOW" | awk '/Absolute upper-left X|Absolute upper-left Y|Width|Height/ { printf "%s ", $NF }')
 [ "$geometry" = "204 230 696 480 " ] || fail "window at x y width height $geometry"
 
-sleep 0.5
-screenshot "$AUX/window.png"
-[ "$(pixel_at "$AUX/window.png" $((204 + 10)) $((230 + 10)))" = "240,240,240" ] || fail "the window is not button-face grey"
+# The window is painted: button-face grey, with the caption on the button.
+# The caption's extent is that of its dark pixels; the threshold keeps the
+# focus frame of the focused button out of them.
+window_painted() {
+  screenshot "$AUX/window.png"
+  WHY="the window is not button-face grey"
+  [ "$(pixel_at "$AUX/window.png" $((204 + 10)) $((230 + 10)))" = "240,240,240" ] || return 1
+  extent=$(convert "$AUX/window.png" -crop "${BUTTON_WIDTH}x${BUTTON_HEIGHT}+$((204 + BUTTON_LEFT))+$((230 + BUTTON_TOP))" +repage \
+    -colorspace gray -threshold 30% -negate -trim -format '%w %h %X %Y' info:)
+  read -r width height left top <<<"$extent"
+  WHY="no caption on the button"
+  [ "$width" -gt 1 ] && [ "$height" -gt 1 ]
+}
+wait_for_screen window_painted
 
 # The caption is drawn whole: its dark pixels span most of the button and stay
-# clear of the button's edges, where a cut caption would run into them. The
-# threshold keeps the focus frame of the focused button out of the count.
-extent=$(convert "$AUX/window.png" -crop "${BUTTON_WIDTH}x${BUTTON_HEIGHT}+$((204 + BUTTON_LEFT))+$((230 + BUTTON_TOP))" +repage \
-  -colorspace gray -threshold 30% -negate -trim -format '%w %h %X %Y' info:)
-read -r width height left top <<<"$extent"
+# clear of the button's edges, where a cut caption would run into them.
 left=${left#+} top=${top#+}
 echo "caption: ${width}x${height} at $left,$top in the button"
 [ "$width" -ge 400 ] || fail "the caption is only $width pixels wide"
@@ -40,7 +47,8 @@ expect_running
 # The button has the keyboard from the start: Space presses it, and so does Enter.
 for key in space Return; do
   printf 'x' >"$WORK/User/Userdata.usd"
-  xdotool windowfocus --sync "$KELMOR_WINDOW" key "$key"
+  focus_window "$KELMOR_WINDOW"
+  xdotool key "$key"
   expect_bytes "$WORK/User/Userdata.usd" 310d0a3130
 done
 expect_no_box

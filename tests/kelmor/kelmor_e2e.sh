@@ -10,10 +10,14 @@ KELMOR=$(realpath "$1")
 READER=$(realpath "$2")
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb.sh"
 
-start_xvfb
 WORK=$(mktemp -d)
 AUX=$(mktemp -d)
-trap 'stop_reader; stop_xvfb; rm -rf "$WORK" "$AUX"' EXIT
+on_exit 'rm -rf "$WORK" "$AUX"'
+start_xvfb
+
+# Every lookup of the utility's windows goes through these names.
+MAIN_WINDOW=Kelmor
+ERROR_BOX=Projectkelmor
 
 # The button as designed, in client pixels.
 BUTTON_LEFT=136
@@ -23,9 +27,8 @@ BUTTON_HEIGHT=25
 
 # start_kelmor: starts the program in $WORK and sets KELMOR_WINDOW.
 start_kelmor() {
-  (cd "$WORK" && exec "$KELMOR") >"$AUX/kelmor.log" 2>&1 &
-  APP_PID=$!
-  KELMOR_WINDOW=$(wait_for_window Kelmor) || fail "the window Kelmor did not appear"
+  start_program ProjectKelmor "$WORK" "$KELMOR"
+  KELMOR_WINDOW=$(wait_for_window "$MAIN_WINDOW") || fail "the window $MAIN_WINDOW did not appear"
 }
 
 # client_origin: the screen position of the window's client area, "x y".
@@ -38,57 +41,48 @@ client_origin() {
 click_button() {
   local x y
   read -r x y < <(client_origin)
-  xdotool mousemove --sync $((x + BUTTON_LEFT + BUTTON_WIDTH / 2)) $((y + BUTTON_TOP + BUTTON_HEIGHT / 2)) click 1
+  click_at $((x + BUTTON_LEFT + BUTTON_WIDTH / 2)) $((y + BUTTON_TOP + BUTTON_HEIGHT / 2))
 }
 
-# hex_of FILE: the file's bytes in hexadecimal, e.g. "310d0a3130".
-hex_of() {
-  od -An -v -tx1 "$1" | tr -d ' \n'
-}
-
-# expect_bytes FILE HEX: waits a little for FILE to hold exactly the bytes HEX.
 expect_bytes() {
-  for _ in $(seq 50); do
-    [ -f "$1" ] && [ "$(hex_of "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "$1 holds '$([ -f "$1" ] && hex_of "$1")', not '$2'"
+  wait_for_bytes "$1" "$2" "the progress file"
 }
 
 expect_running() {
   kill -0 "$APP_PID" 2>/dev/null || fail "the program has ended"
-  xdotool search --onlyvisible --name '^Kelmor$' >/dev/null || fail "the window Kelmor is gone"
+  [ -n "$(find_windows "$MAIN_WINDOW")" ] || fail "the window $MAIN_WINDOW is gone"
 }
 
 # expect_no_box: no box titled with the program's name is on screen.
 expect_no_box() {
-  ! xdotool search --onlyvisible --name '^Projectkelmor$' >/dev/null 2>&1 || fail "a box is open"
+  [ -z "$(find_windows "$ERROR_BOX")" ] || fail "a box is open"
+}
+
+# expect_box WHAT: the error box comes up.
+expect_box() {
+  wait_for_window "$ERROR_BOX" >/dev/null || fail "no error box $1"
 }
 
 # close_box: presses Enter in the open box and waits until it is gone.
 close_box() {
-  local box
-  box=$(wait_for_window Projectkelmor) || fail "no box to close"
-  xdotool windowfocus --sync "$box" key Return
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Projectkelmor$' >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the box did not close"
+  focus "$ERROR_BOX"
+  xdotool key Return
+  wait_until_gone "$ERROR_BOX"
+}
+
+reader_holds() {
+  grep -qx holding "$AUX/reader.out"
 }
 
 # start_reader: the game's side, holding $WORK/User/Userdata.usd open for
 # reading until stop_reader.
 start_reader() {
   mkfifo "$AUX/hold"
-  (cd "$WORK" && exec "$READER") <"$AUX/hold" >"$AUX/reader.out" &
+  (cd "$WORK" && exec "$READER") <"$AUX/hold" >"$AUX/reader.out" 2>>"$E2E_LOGS/progress_reader.log" &
   READER_PID=$!
   exec 4>"$AUX/hold"
-  for _ in $(seq 50); do
-    grep -qx holding "$AUX/reader.out" && return 0
-    sleep 0.1
-  done
-  fail "the reader does not hold the file: $(cat "$AUX/reader.out")"
+  on_exit stop_reader
+  wait_until "$E2E_WAIT" reader_holds || fail "the reader does not hold the file: $(cat "$AUX/reader.out")"
 }
 
 # stop_reader: lets the reader finish and sets READER_SAID to its last line.

@@ -8,7 +8,7 @@ start_kelmor
 
 # No User folder: nothing is created.
 click_button
-wait_for_window Projectkelmor >/dev/null || fail "no error box without a User folder"
+expect_box "without a User folder"
 [ -z "$(ls -A "$WORK")" ] || fail "created: $(ls -A "$WORK")"
 expect_running
 close_box
@@ -19,7 +19,7 @@ mkdir "$WORK/User"
 printf '7\r\n3' >"$WORK/User/Userdata.usd"
 chmod 444 "$WORK/User/Userdata.usd"
 click_button
-wait_for_window Projectkelmor >/dev/null || fail "no error box for a read-only file"
+expect_box "for a read-only file"
 expect_bytes "$WORK/User/Userdata.usd" 370d0a33
 close_box
 chmod 644 "$WORK/User/Userdata.usd"
@@ -27,7 +27,7 @@ chmod 644 "$WORK/User/Userdata.usd"
 # The game holding the file open for reading.
 start_reader
 click_button
-wait_for_window Projectkelmor >/dev/null || fail "no error box while the game holds the file"
+expect_box "while the game holds the file"
 expect_bytes "$WORK/User/Userdata.usd" 370d0a33
 close_box
 stop_reader
