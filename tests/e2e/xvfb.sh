@@ -142,6 +142,8 @@ start_xvfb() {
   rm -f "$fifo"
   [ -n "$number" ] || { cat "$E2E_LOGS/Xvfb.out" >&2; XVFB_PID=; fail "Xvfb did not start within $E2E_WAIT s"; }
   export DISPLAY=":$number"
+  # A desktop's DPI setting, as a high-density screen would have it.
+  [ -z "${E2E_XFT_DPI:-}" ] || echo "Xft.dpi: $E2E_XFT_DPI" | xrdb -merge
 }
 
 stop_xvfb() {

@@ -23,6 +23,18 @@ struct TimerSlot {
 
 FormWindow* windowOf(Form& form) { return static_cast<FormWindow*>(form.backendData); }
 
+// One surface pixel is one screen pixel, whatever the desktop's scale: the
+// variables that would scale every window are dropped, and the screen's DPI
+// (X resources, the compositor) no longer turns into a scale. Fonts keep their
+// DPI, which sizes only the boxes' texts: the forms' fonts are in pixels.
+void keepOnePixelPerPixel()
+{
+    for (const char* name : { "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+             "QT_USE_PHYSICAL_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY" })
+        qunsetenv(name);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
 } // namespace
 
 struct QtBackend::Private {
@@ -45,8 +57,7 @@ bool QtBackend::displayNamed()
 QtBackend::QtBackend(int& argc, char** argv)
     : d(std::make_unique<Private>())
 {
-    // One surface pixel is one screen pixel, whatever the desktop's scale.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    keepOnePixelPerPixel();
     d->application = std::make_unique<QApplication>(argc, argv);
     // Hiding every window (the game on its way back to the title) must not end
     // the program; only the main form's closing does.
