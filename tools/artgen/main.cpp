@@ -1,8 +1,10 @@
 // Draws the game's artwork and writes it to the assets folder:
-//   artgen ASSETS_DIR [--preview DIR]
-// With --preview it also writes enlarged frames and a sample scene to DIR.
+//   artgen ASSETS_DIR [--icons DIR] [--preview DIR]
+// With --icons it also writes the menu icons (vantor-SIZE.png) to DIR, with
+// --preview enlarged frames and a sample scene.
 
 #include "Frame.h"
+#include "Icon.h"
 #include "PictureWriters.h"
 #include "Preview.h"
 #include "Sheets.h"
@@ -21,7 +23,7 @@ void writeSheet(const std::string& folder, const char* name, const std::vector<Q
     writePng(sheetOf(frames), folder + "/" + name);
 }
 
-int generate(const std::string& assets, const std::string& preview)
+int generate(const std::string& assets, const std::string& icons, const std::string& preview)
 {
     SpriteSheets sheets { backgroundTileFrames(), playerShipFrames(), shotFrames(),
                           enemyFrames(),          explosionFrames(),  messageFrames() };
@@ -39,6 +41,10 @@ int generate(const std::string& assets, const std::string& preview)
     writeJpeg(play, assets + "/title-play.jpg", TitleQuality);
     writeJpeg(exit, assets + "/title-exit.jpg", TitleQuality);
 
+    if (!icons.empty())
+        for (int size : IconSizes)
+            writePng(gameIcon(size), icons + "/vantor-" + std::to_string(size) + ".png");
+
     if (!preview.empty()) {
         writePng(framesPreview(sheets, 4), preview + "/frames.png");
         writePng(scenePreview(sheets), preview + "/scene.png");
@@ -53,24 +59,27 @@ int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     std::string assets;
+    std::string icons;
     std::string preview;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--preview" && i + 1 < argc)
             preview = argv[++i];
+        else if (arg == "--icons" && i + 1 < argc)
+            icons = argv[++i];
         else if (assets.empty() && arg.rfind("--", 0) != 0)
             assets = arg;
         else {
-            std::fprintf(stderr, "usage: artgen ASSETS_DIR [--preview DIR]\n");
+            std::fprintf(stderr, "usage: artgen ASSETS_DIR [--icons DIR] [--preview DIR]\n");
             return 2;
         }
     }
     if (assets.empty()) {
-        std::fprintf(stderr, "usage: artgen ASSETS_DIR [--preview DIR]\n");
+        std::fprintf(stderr, "usage: artgen ASSETS_DIR [--icons DIR] [--preview DIR]\n");
         return 2;
     }
     try {
-        return generate(assets, preview);
+        return generate(assets, icons, preview);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;

@@ -1,0 +1,27 @@
+# One Debian package of everything the install rules put in place:
+#   cpack -G DEB --config BUILD/CPackConfig.cmake   (scripts/package does it)
+set(CPACK_PACKAGE_NAME vantor)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Vantor developers <vantor@lists.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-scrolling space shooter with ten levels")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its window-system plug-ins at run time, out of shlibdeps' sight.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The long description: each line after the first starts with a space, a
+# paragraph break is " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+ Vantor is a horizontally scrolling shoot-'em-up for the keyboard. Steer a
+ fighter through ten levels of enemy fighters, gun towers and armoured
+ walls, with a laser for rapid fire and six torpedoes per level. The game
+ remembers the level at which play starts.
+ .
+ Levels are plain text files that players can change or add to; they live
+ with the progress file in ~/.local/share/vantor. The package also holds
+ vantor-repair, which sets a damaged progress file back to level 1.")
+include(CPack)
