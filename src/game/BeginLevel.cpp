@@ -1,3 +1,4 @@
+#include "game/LevelLoadWatch.h"
 #include "game/UnitVantor.h"
 #include "gamefiles/LevelFileName.h"
 #include "gamefiles/NumberLine.h"
@@ -9,11 +10,22 @@ std::string LevelText;
 std::string LineText;
 std::int32_t ReadCode = 0;
 gamefiles::TextFile LevelFile;
+LevelLoadWatch* LevelWatch = nullptr;
 
 namespace {
 
 const std::string BadNumberStart = "Ошибка чтения из файла";
 const std::string BadNumberEnd = ". Неверный формат данных. Программа может работать некорректно. Чтобы избежать ошибок, переустановите программу.";
+
+std::string readLevelLine()
+{
+    if (LevelWatch == nullptr)
+        return LevelFile.readLine();
+    const bool pastEnd = LevelFile.atEnd();
+    std::string line = LevelFile.readLine();
+    LevelWatch->lineRead(line, pastEnd);
+    return line;
+}
 
 } // namespace
 
@@ -30,8 +42,8 @@ void TForm1::BeginLevel()
 
     // An earlier load that failed half-way may have left the file open.
     LevelFile.close();
-    LevelFile.openRead(fileName);
-    LineText = LevelFile.readLine();
+    LevelFile.openRead(LevelWatch != nullptr ? LevelWatch->file : fileName);
+    LineText = readLevelLine();
 
     std::int32_t k = 1;
     for (;;) {
@@ -42,9 +54,11 @@ void TForm1::BeginLevel()
         // messages come in file order, one per bad line.
         auto readField = [&](bool first) {
             if (!first)
-                LineText = LevelFile.readLine();
+                LineText = readLevelLine();
             const gamefiles::NumberLine number = gamefiles::convertNumberLine(LineText);
             ReadCode = number.code;
+            if (LevelWatch != nullptr)
+                LevelWatch->numberRead(number);
             CorrectNumber(ReadCode, fileName);
             return number.value;
         };
@@ -59,14 +73,19 @@ void TForm1::BeginLevel()
         enemy.ShotSpeedFactor = readField(false);
         enemy.FireInterval = readField(false);
         GiveStartState(enemy);
+        if (LevelWatch != nullptr)
+            LevelWatch->recordStored(k, enemy);
 
         ++k;
-        LineText = LevelFile.readLine();
+        LineText = readLevelLine();
         if (LevelFile.atEnd())
             break;
         // The table has no slot for a 101st record: the rest of the file is left unread.
-        if (k > MaxEnemies)
+        if (k > MaxEnemies) {
+            if (LevelWatch != nullptr)
+                LevelWatch->tableFull();
             break;
+        }
     }
     LevelFile.close();
     EnemyCount = k - 1;

@@ -1,4 +1,4 @@
-#include "GameRun.h"
+#include "ShippedData.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_P(ShippedLevel, IsPlainDecimalLinesInWholeRecords)
 TEST_P(ShippedLevel, LoadsWithoutAMessage)
 {
     const std::size_t records = crlfLines(readBytes(levelPath(GetParam()))).size() / 10;
-    GameRun run;
+    ShippedRun run;
     run.start(GetParam());
 
     EXPECT_TRUE(run.backend().boxes().empty());
@@ -93,7 +93,7 @@ TEST_P(ShippedLevel, LoadsWithoutAMessage)
 // and never so fast that they skip over the ship.
 TEST_P(ShippedLevel, EachKindOfEnemyDoesItsJob)
 {
-    GameRun run;
+    ShippedRun run;
     run.start(GetParam());
     for (std::int32_t e = 1; e <= EnemyCount; ++e) {
         const TEnemy& enemy = Enemies[e];
@@ -129,7 +129,7 @@ TEST_P(ShippedLevel, EveryWallLeavesAWayThrough)
 {
     constexpr int Heights = 72;
     constexpr int Narrowest = 4;
-    GameRun run;
+    ShippedRun run;
     run.start(GetParam());
     std::map<std::pair<std::int32_t, std::int32_t>, std::array<bool, Heights>> walls;
     for (std::int32_t e = 1; e <= EnemyCount; ++e) {
@@ -160,7 +160,7 @@ struct Muster {
 
 Muster muster(std::int32_t level)
 {
-    GameRun run;
+    ShippedRun run;
     run.start(level);
     Muster m;
     m.enemies = EnemyCount;

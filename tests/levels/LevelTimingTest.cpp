@@ -1,4 +1,4 @@
-#include "GameRun.h"
+#include "ShippedData.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class ShippedLevelTiming : public ::testing::TestWithParam<std::int32_t> { };
 
 TEST_P(ShippedLevelTiming, LastRecordLeavesLast)
 {
-    GameRun run;
+    ShippedRun run;
     run.start(GetParam());
     ASSERT_LT(Enemies[EnemyCount].SpeedX, 0);
     const std::int64_t last = leavingTick(Enemies[EnemyCount]);
@@ -42,7 +42,7 @@ TEST_P(ShippedLevelTiming, LastRecordLeavesLast)
 // flight decides when the level ends.
 TEST_P(ShippedLevelTiming, EndsWithinItsTime)
 {
-    GameRun run;
+    ShippedRun run;
     run.start(GetParam());
     const std::int64_t expected = leavingTick(Enemies[EnemyCount]);
 

@@ -1,4 +1,4 @@
-#include "GameRun.h"
+#include "ShippedData.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -25,23 +25,4 @@ DataFolder::~DataFolder()
     std::error_code ignored;
     std::filesystem::current_path(m_previous, ignored);
     std::filesystem::remove_all(m_path, ignored);
-}
-
-GameRun::GameRun()
-{
-    m_application.createForm(Form1);
-    // Wrapped once here so that afterTick can be changed at any time.
-    auto tick = Form1->SpaceTimer.onTimer;
-    Form1->SpaceTimer.onTimer = [this, tick] {
-        tick();
-        if (afterTick)
-            afterTick();
-    };
-}
-
-void GameRun::start(std::int32_t level)
-{
-    Level = level;
-    LevelCount = ShippedLevelCount;
-    Form1->show();
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-// A player for the tests. Once per frame tick it looks at the world as a
+// A player at the keys for the tests and the level tool. Once per frame tick it looks at the world as a
 // player sees the screen (ships, walls, shots in flight) and answers through
 // the game window's keys alone: it holds the fire key, steers to the height
 // that keeps it clear of enemy shots and rams while its lasers do the most

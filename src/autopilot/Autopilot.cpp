@@ -1,4 +1,4 @@
-#include "Autopilot.h"
+#include "autopilot/Autopilot.h"
 
 #include "platform/Keys.h"
 
