@@ -188,4 +188,36 @@ std::unique_ptr<Bitmap> decodeJpeg(std::span<const std::uint8_t> bytes)
     return bitmap;
 }
 
+std::vector<std::uint8_t> encodePng(const Bitmap& picture)
+{
+    if (!sizeSupported(static_cast<unsigned>(picture.width()), static_cast<unsigned>(picture.height())))
+        throw sizeError(static_cast<unsigned>(picture.width()), static_cast<unsigned>(picture.height()), "PNG");
+    std::vector<std::uint8_t> rgbBytes;
+    rgbBytes.reserve(static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) * 3);
+    for (int y = 0; y < picture.height(); ++y) {
+        const Pixel* row = picture.row(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            rgbBytes.push_back(static_cast<std::uint8_t>(redOf(row[x])));
+            rgbBytes.push_back(static_cast<std::uint8_t>(greenOf(row[x])));
+            rgbBytes.push_back(static_cast<std::uint8_t>(blueOf(row[x])));
+        }
+    }
+
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width());
+    image.height = static_cast<png_uint_32>(picture.height());
+    image.format = PNG_FORMAT_RGB;
+    // The first call measures, the second writes.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgbBytes.data(), 0, nullptr))
+        throw Error(std::string("Cannot encode the PNG picture: ") + image.message);
+    std::vector<std::uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgbBytes.data(), 0, nullptr))
+        throw Error(std::string("Cannot encode the PNG picture: ") + image.message);
+    bytes.resize(size);
+    return bytes;
+}
+
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "LeavingTick.h"
 #include "ShippedData.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,6 @@ namespace {
 
 constexpr std::int32_t ShortestLevel = 600;
 constexpr std::int32_t LongestLevel = 3600;
-
-// The tick at whose end an enemy has passed x -100, from its file values:
-// nothing changes an enemy's horizontal speed.
-std::int64_t leavingTick(const TEnemy& enemy)
-{
-    const std::int64_t beyondEdge = std::int64_t { enemy.X } + 101;
-    const std::int64_t speed = -std::int64_t { enemy.SpeedX };
-    return (beyondEdge + speed - 1) / speed;
-}
 
 class ShippedLevelTiming : public ::testing::TestWithParam<std::int32_t> { };
 
