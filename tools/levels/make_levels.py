@@ -8,10 +8,20 @@ X, Y, Health, Frame, SpeedX, SpeedY, TrackSpeed, ShotDamage, ShotSpeedFactor,
 FireInterval. A level ends when its last enemy has passed x -100, so the
 enemy that leaves last is always written last.
 
+Every file written is read back by `vantor-level check`, the game's own
+loader, and a level it has anything to say about is refused. The tool is
+found as $VANTOR_LEVEL, on the PATH, or in a build folder of this tree.
+
 Run from anywhere: python3 tools/levels/make_levels.py
 """
 
+import os
+import shutil
+import subprocess
+import sys
 from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
 
 SCREEN_RIGHT = 1300
 LEVEL_END_X = -100
@@ -450,12 +460,34 @@ def level10():
 LEVELS = [level1, level2, level3, level4, level5, level6, level7, level8, level9, level10]
 
 
+def level_tool():
+    """The vantor-level program that checks what this script writes."""
+    named = os.environ.get("VANTOR_LEVEL") or shutil.which("vantor-level")
+    if named:
+        return named
+    built = sorted(ROOT.glob("build*/**/src/leveltool/vantor-level"), key=lambda p: p.stat().st_mtime)
+    if built:
+        return str(built[-1])
+    sys.exit("make_levels.py: vantor-level not found: build it (cmake --build build --target vantor-level) "
+             "or name it in VANTOR_LEVEL")
+
+
+def check(tool, path):
+    """Refuses a level file that the game would not load without a word."""
+    result = subprocess.run([tool, "check", str(path)], capture_output=True, text=True)
+    said = (result.stdout + result.stderr).strip()
+    if result.returncode != 0 or said:
+        sys.exit(f"make_levels.py: {path.name} refused by vantor-level check:\n{said}")
+
+
 def main():
-    folder = Path(__file__).resolve().parents[2] / "data" / "Levels"
+    tool = level_tool()
+    folder = ROOT / "data" / "Levels"
     folder.mkdir(parents=True, exist_ok=True)
     for make in LEVELS:
         level = make()
         path, enemies, ticks = level.write(folder)
+        check(tool, path)
         print(f"{path.name}: {enemies} enemies, armed health {level.armed_health()}, ends after {ticks} ticks")
 
 
