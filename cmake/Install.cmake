@@ -76,6 +76,7 @@ endfunction()
 
 # Further commands go here, one line each:
 #   vantor_install_command(TARGET PAGE)
+vantor_install_command(vantor-level vantor-level.6)
 
 # Desktop integration.
 install(FILES ${dist}/vantor.desktop ${dist}/vantor-repair.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)

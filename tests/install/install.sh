@@ -29,13 +29,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # What is installed, and nothing else.
 expected=(
-  games/vantor games/vantor-repair
+  games/vantor games/vantor-repair games/vantor-level
   lib/games/vantor/ProjectVantor lib/games/vantor/ProjectKelmor
   share/applications/vantor.desktop share/applications/vantor-repair.desktop
   share/icons/hicolor/48x48/apps/vantor.png share/icons/hicolor/64x64/apps/vantor.png
   share/icons/hicolor/128x128/apps/vantor.png share/icons/hicolor/256x256/apps/vantor.png
   share/metainfo/org.example.vantor.metainfo.xml
-  share/man/man6/vantor.6.gz share/man/man6/vantor-repair.6.gz
+  share/man/man6/vantor.6.gz share/man/man6/vantor-repair.6.gz share/man/man6/vantor-level.6.gz
   share/doc/vantor/copyright share/doc/vantor/changelog.gz
   share/games/vantor/User/Userdata.usd
 )
@@ -44,7 +44,7 @@ installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$installed" = "$wanted" ] || fail "installed files differ from the expected list:
 $(diff <(echo "$wanted") <(echo "$installed") || true)"
-for command in games/vantor games/vantor-repair lib/games/vantor/ProjectVantor lib/games/vantor/ProjectKelmor; do
+for command in games/vantor games/vantor-repair games/vantor-level lib/games/vantor/ProjectVantor lib/games/vantor/ProjectKelmor; do
   [ -x "$prefix/$command" ] || fail "$command is not executable"
 done
 
@@ -62,11 +62,13 @@ for size in 48 64 128 256; do
   got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/vantor.png")
   [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got"
 done
-for page in vantor vantor-repair; do
+for page in vantor vantor-repair vantor-level; do
   warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "manual page $page: $warnings"
 done
 cmp "$source/data/User/Userdata.usd" "$prefix/share/games/vantor/User/Userdata.usd" || fail "the shipped progress file changed"
+said=$("$prefix/games/vantor-level" check "$prefix"/share/games/vantor/Levels/*.lvl 2>&1) && [ -z "$said" ] ||
+  fail "vantor-level check on the installed levels: $said"
 
 # The command line, with no display needed.
 vantor=$prefix/games/vantor
