@@ -13,15 +13,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window-system plug-ins at run time, out of shlibdeps' sight.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The long description: each line after the first starts with a space, a
-# paragraph break is " .".
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Vantor is a horizontally scrolling shoot-'em-up for the keyboard. Steer a
- fighter through ten levels of enemy fighters, gun towers and armoured
- walls, with a laser for rapid fire and six torpedoes per level. The game
- remembers the level at which play starts.
- .
- Levels are plain text files that players can change or add to; they live
- with the progress file in ~/.local/share/vantor. The package also holds
- vantor-repair, which sets a damaged progress file back to level 1.")
+# The long description; CPack puts the summary above it and indents it the
+# way Debian control files want, an empty line standing for a paragraph break.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantor is a horizontally scrolling shoot-'em-up for the keyboard. Steer a
+fighter through ten levels of enemy fighters, gun towers and armoured
+walls, with a laser for rapid fire and six torpedoes per level. The game
+remembers the level at which play starts.
+
+Levels are plain text files that players can change or add to; they live
+with the progress file in ~/.local/share/vantor. The package also holds
+vantor-repair, which sets a damaged progress file back to level 1.")
 include(CPack)

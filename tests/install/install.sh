@@ -109,12 +109,22 @@ title_shown() {
   [ "${differing%% *}" -lt 100 ] 2>/dev/null || { WHY="the title screen ($differing pixels differ)"; return 1; }
 }
 
+# expect_class_of_entry WINDOW ENTRY: the menu entry finds the window by its class.
+expect_class_of_entry() {
+  local class
+  class=$(xprop -id "$1" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+  grep -qx "StartupWMClass=$class" "$prefix/share/applications/$2" ||
+    fail "the window's class '$class' is not the StartupWMClass of $2"
+}
+
 # Starts the installed game from a folder of no importance, as a menu would,
 # waits for its title screen and closes it.
 play_until_title() {
+  local id class
   start_program vantor "$scratch" "$vantor"
-  wait_for_window Form2 >/dev/null || fail "no title window"
+  id=$(wait_for_window Form2) || fail "no title window"
   wait_for_screen title_shown
+  expect_class_of_entry "$id" vantor.desktop
   # Called in a condition, so that the game's status from its TERM does not end the test.
   stop_program "$APP_PID" || true
   APP_PID=
@@ -137,6 +147,14 @@ play_until_title
 cmp -s "$scratch/changed-level" "$folder/Levels/LevVTR2.lvl" || fail "the second start replaced a changed level"
 cmp -s "$source/data/Levels/LevVTR10.lvl" "$folder/Levels/LevVTR10.lvl" || fail "the missing level was not added"
 [ -z "$(find "$folder" -name '*.partial-*')" ] || fail "partial copies were left behind"
+
+# The repair utility starts in the same folder and changes nothing until its button is pressed.
+start_program vantor-repair "$scratch" "$prefix/games/vantor-repair"
+id=$(wait_for_window Kelmor) || fail "no repair window"
+expect_class_of_entry "$id" vantor-repair.desktop
+stop_program "$APP_PID" || true
+APP_PID=
+[ "$(hex_of "$folder/User/Userdata.usd")" = 330d0a3130 ] || fail "starting the repair utility changed the progress"
 
 # Uninstalling removes every installed file and the game's own folders.
 cmake --build "$build" --target uninstall >/dev/null
