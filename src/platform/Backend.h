@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/PixelMemory.h"
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -26,6 +28,11 @@ public:
 
     // The primary screen; every form's surface has this size.
     virtual Size screenSize() const = 0;
+    // Memory for the pixels of a new form's surface of `size`, which the
+    // backend can put on screen without copying them first (memory shared with
+    // the window system); nothing where it has none, and the surface keeps its
+    // pixels in ordinary memory.
+    virtual std::unique_ptr<PixelMemory> surfaceMemory(Size size) = 0;
 
     // A timer went from off to on: its first event is due one interval from now,
     // then one per interval; events missed while busy are dropped.

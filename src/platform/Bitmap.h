@@ -2,7 +2,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "platform/PixelMemory.h"
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -16,15 +18,19 @@ public:
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    // A new size makes the whole bitmap white again.
-    void setSize(int width, int height);
+    // A new size makes the whole bitmap white again. Given `memory` large
+    // enough for that size, the pixels live there; otherwise in the bitmap's own.
+    void setSize(int width, int height, std::unique_ptr<PixelMemory> memory = nullptr);
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    Pixel pixel(int x, int y) const { return m_pixels[index(x, y)]; }
-    void setPixel(int x, int y, Pixel p) { m_pixels[index(x, y)] = p; }
-    Pixel* row(int y) { return m_pixels.data() + index(0, y); }
-    const Pixel* row(int y) const { return m_pixels.data() + index(0, y); }
+    Pixel pixel(int x, int y) const { return m_data[index(x, y)]; }
+    void setPixel(int x, int y, Pixel p) { m_data[index(x, y)] = p; }
+    Pixel* row(int y) { return m_data + index(0, y); }
+    const Pixel* row(int y) const { return m_data + index(0, y); }
+
+    // The memory given to setSize, if the pixels live there.
+    PixelMemory* memory() const { return m_memory.get(); }
 
     Canvas& canvas() { return m_canvas; }
     const Canvas& canvas() const { return m_canvas; }
@@ -35,6 +41,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<Pixel> m_pixels;
+    std::unique_ptr<PixelMemory> m_memory;
+    Pixel* m_data = nullptr;
     Canvas m_canvas;
 };
 

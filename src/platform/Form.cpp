@@ -8,8 +8,9 @@ namespace platform {
 
 Form::Form()
 {
-    const Size screen = Application::current().backend().screenSize();
-    m_surface.setSize(screen.width, screen.height);
+    Backend& backend = Application::current().backend();
+    const Size screen = backend.screenSize();
+    m_surface.setSize(screen.width, screen.height, backend.surfaceMemory(screen));
     canvas().changed = [this](const Rect& area) {
         if (m_visible)
             Application::current().backend().surfaceChanged(*this, area);

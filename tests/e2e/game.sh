@@ -162,6 +162,13 @@ start)
   done
   expect_pixels "$shot" "${checks[@]}"
   [ "$(pixel_at "$shot" $((725 + 37)) 715)" != "0,0,255" ] || fail "a seventh torpedo cell"
+  # The surfaces live in memory shared with the X server, where it has MIT-SHM.
+  shared=$(grep -c -E 'memfd:surface|SYSV' "/proc/$APP_PID/maps" || true)
+  if [[ "${XVFB_ARGS:-}" == *"-extension MIT-SHM"* ]]; then
+    [ "$shared" -eq 0 ] || fail "shared surfaces on a server without MIT-SHM"
+  else
+    [ "$shared" -gt 0 ] || fail "no surface in shared memory"
+  fi
   ;;
 
 move)
@@ -186,6 +193,20 @@ level-end)
   progress_is '2\r\n10' "after Enter"
   WHY="the picture stays after Enter"
   wait_for_screen message_gone
+  ;;
+
+expose)
+  # The picture drawn once on the stopped game window comes back when the
+  # window is shown again: the surface is retained.
+  quick_level >"$work/Levels/LevVTR1.lvl"
+  start_playing
+  wait_for_screen message_shown
+  id=$(wait_for_window "$GAME_WINDOW")
+  xdotool windowunmap --sync "$id"
+  xdotool windowmap --sync "$id"
+  wait_for_screen message_shown
+  WHY="the frame is gone after the window was shown again"
+  wait_for_screen frame_shown
   ;;
 
 escape)

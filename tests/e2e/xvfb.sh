@@ -134,7 +134,9 @@ start_xvfb() {
   local fifo number=""
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >"$E2E_LOGS/Xvfb.out" 2>&1 &
+  # XVFB_ARGS: more options, such as "-extension MIT-SHM" for a server without shared memory.
+  # shellcheck disable=SC2086
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp ${XVFB_ARGS:-} 3>"$fifo" >"$E2E_LOGS/Xvfb.out" 2>&1 &
   XVFB_PID=$!
   on_exit stop_xvfb
   # The server writes its display number once it accepts clients.

@@ -47,6 +47,8 @@ public:
     void click(Form& form, int x, int y);
 
     Size screenSize() const override { return m_screen; }
+    // Surfaces keep their pixels in ordinary memory.
+    std::unique_ptr<PixelMemory> surfaceMemory(Size) override { return nullptr; }
     void timerStarted(Timer& timer) override;
     void timerStopped(Timer& timer) override;
     void formShown(Form& form) override;

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/qt/KeyMapping.h"
+#include "platform/qt/X11Presenter.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -29,6 +30,8 @@ FormWindow::FormWindow(Form& form)
     setFont(text);
 }
 
+FormWindow::~FormWindow() = default;
+
 void FormWindow::createButtons()
 {
     std::vector<PushButton*> buttons;
@@ -54,9 +57,45 @@ void FormWindow::createButtons()
     }
 }
 
+void FormWindow::presentWith(std::unique_ptr<X11Presenter> presenter)
+{
+    m_presenter = std::move(presenter);
+    // Qt then sends exposures straight to paintEvent and paints nothing itself.
+    setAttribute(Qt::WA_PaintOnScreen, m_presenter != nullptr);
+    setAttribute(Qt::WA_NoSystemBackground, m_presenter != nullptr);
+}
+
+void FormWindow::surfaceChanged(const Rect& area)
+{
+    if (m_presenter) {
+        m_presenter->put(area);
+        m_presenter->flush();
+    } else {
+        update(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    }
+}
+
+QPaintEngine* FormWindow::paintEngine() const
+{
+    return m_presenter ? nullptr : QWidget::paintEngine();
+}
+
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     const Bitmap& surface = m_form.surface();
+    if (m_presenter) {
+        const QRect bounds(0, 0, surface.width(), surface.height());
+        for (const QRect& r : event->region()) {
+            const QRect shown = r & bounds;
+            if (!shown.isEmpty())
+                m_presenter->put({ shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1 });
+            for (const QRect& rest : QRegion(r).subtracted(QRegion(bounds)))
+                m_presenter->fill({ rest.left(), rest.top(), rest.right() + 1, rest.bottom() + 1 }, m_form.color);
+        }
+        m_presenter->flush();
+        return;
+    }
+
     const QImage image(reinterpret_cast<const uchar*>(surface.row(0)), surface.width(), surface.height(),
         surface.width() * static_cast<int>(sizeof(Pixel)), QImage::Format_RGB32);
 

@@ -1,22 +1,36 @@
 #pragma once
 
+#include "platform/Geometry.h"
+
 #include <QWidget>
+
+#include <memory>
 
 namespace platform {
 
 class Control;
 class Form;
+class X11Presenter;
 
 // The native window of one form: shows the form's surface and passes keys,
 // clicks and the window system's close command to the form.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form);
+    ~FormWindow() override;
 
     // Creates the form's push buttons as native buttons.
     void createButtons();
 
+    // From now on the window shows the surface straight from shared memory,
+    // with no paint events of its own and nothing in Qt's backing store.
+    void presentWith(std::unique_ptr<X11Presenter> presenter);
+    // Shows a changed part of the surface: at once through the presenter,
+    // otherwise with a paint event.
+    void surfaceChanged(const Rect& area);
+
 protected:
+    QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -29,6 +43,7 @@ private:
 
     Form& m_form;
     Control* m_pressed = nullptr;
+    std::unique_ptr<X11Presenter> m_presenter;
 };
 
 } // namespace platform

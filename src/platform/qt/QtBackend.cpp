@@ -3,8 +3,11 @@
 #include "platform/Form.h"
 #include "platform/Timer.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/X11Presenter.h"
+#include "platform/qt/X11SharedMemory.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -33,6 +36,20 @@ void keepOnePixelPerPixel()
              "QT_USE_PHYSICAL_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY" })
         qunsetenv(name);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+// The surface goes to the window straight from shared memory where it lives
+// there and nothing else draws on the window: native buttons are Qt's to paint.
+void presentDirectly(Form& form, FormWindow& window)
+{
+    auto* memory = dynamic_cast<X11SharedMemory*>(form.surface().memory());
+    if (!memory)
+        return;
+    for (const auto& control : form.controls())
+        if (dynamic_cast<PushButton*>(control.get()))
+            return;
+    const Bitmap& surface = form.surface();
+    window.presentWith(X11Presenter::create(*memory, static_cast<std::uint32_t>(window.winId()), { surface.width(), surface.height() }));
 }
 
 } // namespace
@@ -72,6 +89,16 @@ Size QtBackend::screenSize() const
     return { size.width(), size.height() };
 }
 
+std::unique_ptr<PixelMemory> QtBackend::surfaceMemory(Size size)
+{
+    // Other platforms (Wayland, offscreen) and servers without MIT-SHM keep
+    // surfaces in ordinary memory and show them through paint events.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || size.width <= 0 || size.height <= 0)
+        return nullptr;
+    return X11SharedMemory::create(x11->connection(), static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+}
+
 void QtBackend::timerStarted(Timer& timer)
 {
     TimerSlot& slot = d->timers[&timer];
@@ -105,6 +132,7 @@ void QtBackend::formShown(Form& form)
         window = new FormWindow(form);
         form.backendData = window;
         window->createButtons();
+        presentDirectly(form, *window);
         if (!form.maximized) {
             const Rect& r = form.outerBounds;
             window->move(r.left, r.top);
@@ -140,7 +168,7 @@ void QtBackend::formHidden(Form& form)
 void QtBackend::surfaceChanged(Form& form, const Rect& area)
 {
     if (FormWindow* window = windowOf(form))
-        window->update(area.left, area.top, area.right - area.left, area.bottom - area.top);
+        window->surfaceChanged(area);
 }
 
 void QtBackend::formDestroyed(Form& form)

@@ -19,6 +19,7 @@ public:
     ~QtBackend() override;
 
     Size screenSize() const override;
+    std::unique_ptr<PixelMemory> surfaceMemory(Size size) override;
     void timerStarted(Timer& timer) override;
     void timerStopped(Timer& timer) override;
     void formShown(Form& form) override;

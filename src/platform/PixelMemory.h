@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Color.h"
+
+#include <cstddef>
+
+namespace platform {
+
+// Pixel memory that a bitmap uses in place of its own: for a form's surface,
+// memory the window system reads directly. It holds at least the pixels of
+// the size it was made for and stays at the same address while it lives.
+class PixelMemory {
+public:
+    virtual ~PixelMemory() = default;
+    virtual Pixel* pixels() = 0;
+    virtual std::size_t pixelCount() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/qt/X11Presenter.h"
+
+#include "platform/qt/X11SharedMemory.h"
+
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+template<class Reply>
+struct Freed {
+    Reply* reply;
+    ~Freed() { std::free(reply); }
+    Reply* operator->() const { return reply; }
+    explicit operator bool() const { return reply != nullptr; }
+};
+
+const xcb_visualtype_t* findVisual(const xcb_setup_t* setup, xcb_visualid_t id)
+{
+    for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens))
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths))
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals))
+                if (visuals.data->visual_id == id)
+                    return visuals.data;
+    return nullptr;
+}
+
+int bitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth)
+{
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats))
+        if (formats.data->depth == depth)
+            return formats.data->bits_per_pixel;
+    return 0;
+}
+
+// Whether the server reads a 32-bit word of 0xRRGGBB for this window as the
+// surface holds it. The top byte (0xFF in the surface) lies outside a 24-bit
+// depth and is not looked at.
+bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t& depth)
+{
+    const Freed geometry { xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr) };
+    const Freed attributes { xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr) };
+    if (!geometry || !attributes)
+        return false;
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_visualtype_t* visual = findVisual(setup, attributes->visual);
+    const auto nativeOrder = std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+    depth = geometry->depth;
+    return visual && geometry->depth == 24 && bitsPerPixel(setup, depth) == 32 && setup->image_byte_order == nativeOrder
+        && visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR && visual->red_mask == 0xFF0000u && visual->green_mask == 0x00FF00u
+        && visual->blue_mask == 0x0000FFu;
+}
+
+} // namespace
+
+std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std::uint32_t window, Size surface)
+{
+    constexpr int largest = std::numeric_limits<std::uint16_t>::max();
+    xcb_connection_t* connection = memory.connection();
+    std::uint8_t depth = 0;
+    if (surface.width <= 0 || surface.height <= 0 || surface.width > largest || surface.height > largest
+        || static_cast<std::size_t>(surface.width) * static_cast<std::size_t>(surface.height) > memory.pixelCount()
+        || !sameLayout(connection, window, depth))
+        return nullptr;
+    const std::uint32_t context = xcb_generate_id(connection);
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(connection, context, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    return std::unique_ptr<X11Presenter>(new X11Presenter(memory, window, context, depth, surface));
+}
+
+X11Presenter::X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface)
+    : m_memory(memory)
+    , m_window(window)
+    , m_context(context)
+    , m_depth(depth)
+    , m_surface(surface)
+{
+}
+
+X11Presenter::~X11Presenter()
+{
+    xcb_free_gc(m_memory.connection(), m_context);
+}
+
+void X11Presenter::put(const Rect& area)
+{
+    const int left = std::clamp(area.left, 0, m_surface.width);
+    const int top = std::clamp(area.top, 0, m_surface.height);
+    const int right = std::clamp(area.right, left, m_surface.width);
+    const int bottom = std::clamp(area.bottom, top, m_surface.height);
+    if (left == right || top == bottom)
+        return;
+    // No completion event: the next frame is written 50 ms later, long after
+    // the server has read this one, and a late read only shows newer pixels.
+    xcb_shm_put_image(m_memory.connection(), m_window, m_context, static_cast<std::uint16_t>(m_surface.width),
+        static_cast<std::uint16_t>(m_surface.height), static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
+        static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top), static_cast<std::int16_t>(left),
+        static_cast<std::int16_t>(top), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_memory.segment(), 0);
+}
+
+void X11Presenter::fill(const Rect& area, Pixel color)
+{
+    if (area.right <= area.left || area.bottom <= area.top)
+        return;
+    const std::uint32_t foreground = color & 0xFFFFFFu;
+    xcb_change_gc(m_memory.connection(), m_context, XCB_GC_FOREGROUND, &foreground);
+    const xcb_rectangle_t rectangle { static_cast<std::int16_t>(area.left), static_cast<std::int16_t>(area.top),
+        static_cast<std::uint16_t>(area.right - area.left), static_cast<std::uint16_t>(area.bottom - area.top) };
+    xcb_poly_fill_rectangle(m_memory.connection(), m_window, m_context, 1, &rectangle);
+}
+
+void X11Presenter::flush()
+{
+    xcb_flush(m_memory.connection());
+}
+
+} // namespace platform
