@@ -5,13 +5,28 @@
 #include "platform/qt/QtBackend.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
+
+namespace {
+
+// VANTOR_MUTE with any value but "" or "0" keeps the game silent.
+bool mutedByEnvironment()
+{
+    const char* value = std::getenv("VANTOR_MUTE");
+    return value && *value && std::string_view(value) != "0";
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     commandline::CommandLine commandLine(
         "ProjectVantor", "A space shooter that scrolls from right to left. It plays in the current folder,\n"
                          "which holds Levels/LevVTR1.lvl ... and the progress file User/Userdata.usd.\n");
+    bool mute = false;
+    commandLine.addSwitch("--mute", "play without sound (as does VANTOR_MUTE=1)", mute);
     if (auto status = commandLine.read(argc, argv, std::cout, std::cerr))
         return *status;
     // Without a display Qt would end the program with an abort and several lines of its own.
@@ -20,6 +35,8 @@ int main(int argc, char** argv)
         return 1;
     }
     platform::QtBackend backend(argc, argv);
+    if (!mute && !mutedByEnvironment())
+        backend.enableSound("ProjectVantor");
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));
     // The title window is created first, which makes it the main window.
     application.createForm(Form2);

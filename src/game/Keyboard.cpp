@@ -1,5 +1,6 @@
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
+#include "game/Sounds.h"
 #include "gamefiles/Progress.h"
 
 using namespace platform;
@@ -11,13 +12,17 @@ void TForm1::FormKeyDown(std::uint16_t key, ShiftState)
     case KeyAlt:
         // A held key repeats its key-down; with ShootTimer already on only the
         // first one places a shot, and the timer's running period is kept.
-        if (Player.Torpedoes > 0 && Player.CanShoot != 0 && !ShootTimer.enabled())
+        if (Player.Torpedoes > 0 && Player.CanShoot != 0 && !ShootTimer.enabled()) {
             PlacePlayerShot(PlayerShot::Torpedo);
+            ShotSound(Sound::Torpedo);
+        }
         ShootTimer.setEnabled(true);
         break;
     case KeySpace:
-        if (Player.CanShoot != 0 && !ShootTimer.enabled())
+        if (Player.CanShoot != 0 && !ShootTimer.enabled()) {
             PlacePlayerShot(PlayerShot::Laser);
+            ShotSound(Sound::Laser);
+        }
         ShootTimer.setEnabled(true);
         break;
     case KeyLeft:
@@ -39,6 +44,14 @@ void TForm1::FormKeyDown(std::uint16_t key, ShiftState)
     default:
         break;
     }
+}
+
+// A shot placed while the frame tick is stopped (paused, after a loss or a
+// level's end) only leaves once play runs again, so it is not heard.
+void TForm1::ShotSound(Sound sound)
+{
+    if (SpaceTimer.enabled())
+        PlaySound(sound);
 }
 
 void TForm1::FormKeyUp(std::uint16_t key, ShiftState)

@@ -1,4 +1,5 @@
 #include "game/UnitVantor.h"
+#include "game/Sounds.h"
 
 void TForm1::MoveTimerTimer()
 {
@@ -25,6 +26,8 @@ void TForm1::FTimerTimer()
 
 void TForm1::ShootTimerTimer()
 {
-    if (Player.CanShoot != 0)
+    if (Player.CanShoot != 0) {
         PlacePlayerShot(PlayerShot::RepeatLaser);
+        ShotSound(Sound::Laser);
+    }
 }

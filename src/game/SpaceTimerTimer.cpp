@@ -1,4 +1,5 @@
 #include "game/UnitVantor.h"
+#include "game/Sounds.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -90,6 +91,7 @@ void flyPlayerShots(Canvas& canvas)
             if (playerShotHits(shot, enemy)) {
                 enemy.Health = wrap::sub(enemy.Health, shot.Damage);
                 shot.Active = 0;
+                PlaySound(Sound::EnemyHit);
             }
         }
     }
@@ -130,6 +132,7 @@ void flyEnemyShots(Canvas& canvas)
         if (enemyShotHits(shot)) {
             Player.Health = wrap::sub(Player.Health, shot.Damage);
             shot.Active = 0;
+            PlaySound(Sound::ShipHit);
             chooseBarColour();
         }
     }
@@ -173,6 +176,7 @@ void countDownToFire(TEnemy& enemy)
 {
     if (enemy.FireCountdown == 0) {
         enemy.Fire();
+        PlaySound(Sound::EnemyShot);
         enemy.FireCountdown = enemy.FireInterval;
     }
     enemy.FireCountdown = wrap::sub(enemy.FireCountdown, 1);
@@ -210,6 +214,8 @@ void flyEnemies(TForm1& form, Canvas& canvas)
             }
         }
         if (enemy.Health <= 0) {
+            if (enemy.Alive == 1)
+                PlaySound(Sound::EnemyDestroyed);
             enemy.Alive = 0;
             enemy.SpeedY = 0;
         }
@@ -268,6 +274,7 @@ void endLevelWhenLastEnemyIsGone(TForm1& form)
     // Drawn on the window alone, over the frame just copied there.
     const int message = Level > LevelCount ? AllLevelsDoneMessage : LevelDoneMessage;
     form.MessageList.draw(form.canvas(), MessageX, MessageY, message);
+    PlaySound(Level > LevelCount ? Sound::AllLevelsDone : Sound::LevelDone);
 }
 
 } // namespace
@@ -281,8 +288,10 @@ void TForm1::SpaceTimerTimer()
     flyPlayerShots(canvas);
     flyEnemyShots(canvas);
     // A lost ship stops the timer, but this tick still runs to its end.
-    if (Player.Health <= 0)
+    if (Player.Health <= 0) {
         Player.Explode();
+        PlaySound(Sound::ShipLost);
+    }
     flyEnemies(*this, canvas);
     reloadWhenFirstShotIsGone();
     drawHealthBar(canvas);

@@ -26,4 +26,5 @@ TForm1::TForm1()
     onKeyUp = [this](std::uint16_t key, platform::ShiftState shift) { FormKeyUp(key, shift); };
 
     LoadSpriteSheets(*this);
+    LoadSounds();
 }

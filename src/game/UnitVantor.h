@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Sounds.h"
 #include "game/World.h"
 #include "gamefiles/TextFile.h"
 #include "platform/Form.h"
@@ -39,6 +40,7 @@ public:
 
 private:
     void EnterAction();
+    void ShotSound(Sound sound);
 };
 
 extern TForm1* Form1;

@@ -1,5 +1,6 @@
 #include "game/UnitVantor2.h"
 #include "game/Assets.h"
+#include "game/Sounds.h"
 #include "game/UnitVantor.h"
 #include "gamefiles/Progress.h"
 #include "platform/PictureFiles.h"
@@ -33,6 +34,7 @@ TForm2::TForm2()
 
 void TForm2::Image2Click()
 {
+    PlaySound(Sound::TitleClick);
     // The game is shown before line 2 is read, so FormShow sees the old LevelCount.
     gamefiles::LoadProgress(Level, LevelCount, [this] {
         Form1->show();
@@ -42,6 +44,7 @@ void TForm2::Image2Click()
 
 void TForm2::Image3Click()
 {
+    PlaySound(Sound::TitleClick);
     Form1->close();
     close();
 }

@@ -9,6 +9,7 @@
 namespace platform {
 
 class Form;
+class SoundClip;
 class Timer;
 
 enum class BoxKind {
@@ -52,6 +53,10 @@ public:
     // A modal box captioned `title`; returns once it is closed. Timers keep
     // firing while it is open, inside this call.
     virtual void messageBox(BoxKind kind, const std::string& title, const std::string& text) = 0;
+
+    // Starts the clip now, mixed with whatever is playing; never waits for the
+    // sound device. Without one (muted, missing or busy) nothing is heard.
+    virtual void playSound(const SoundClip& clip) = 0;
 
     // Delivers events until quit() is called; returns the exit status.
     virtual int runLoop() = 0;

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include "platform/Form.h"
+#include "platform/Sound.h"
 #include "platform/Timer.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace platform {
 HeadlessBackend::HeadlessBackend(Size screen)
     : m_screen(screen)
 {
+    m_sounds.reserve(SoundsKept);
 }
 
 HeadlessBackend::~HeadlessBackend() = default;
@@ -123,6 +125,30 @@ void HeadlessBackend::messageBox(BoxKind kind, const std::string& title, const s
         const Box box = m_boxes.back();
         whileBoxOpen(box);
     }
+}
+
+void HeadlessBackend::playSound(const SoundClip& clip)
+{
+    const PlayedSound played { m_now, clip.name() };
+    if (m_soundCount < SoundsKept)
+        m_sounds.push_back(played);
+    else
+        m_sounds[m_soundCount % SoundsKept] = played;
+    ++m_soundCount;
+}
+
+std::vector<HeadlessBackend::PlayedSound> HeadlessBackend::sounds() const
+{
+    std::vector<PlayedSound> inOrder = m_sounds;
+    if (m_soundCount > SoundsKept)
+        std::rotate(inOrder.begin(), inOrder.begin() + static_cast<std::ptrdiff_t>(m_soundCount % SoundsKept), inOrder.end());
+    return inOrder;
+}
+
+void HeadlessBackend::clearSounds()
+{
+    m_sounds.clear();
+    m_soundCount = 0;
 }
 
 int HeadlessBackend::runLoop() { return m_quit ? m_exitStatus : 0; }

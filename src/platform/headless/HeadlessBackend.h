@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -29,6 +30,17 @@ public:
         std::string text;
     };
 
+    // A clip started at a moment of the virtual clock. The name is the clip's
+    // own: clips live as long as the program, or at least as long as a test looks.
+    struct PlayedSound {
+        std::int64_t time;
+        std::string_view name;
+        bool operator==(const PlayedSound&) const = default;
+    };
+    // The sounds kept: the latest ones, so that a long run's record stays
+    // small and recording never allocates.
+    static constexpr std::size_t SoundsKept = 4096;
+
     std::int64_t now() const { return m_now; }
     // Moves the clock forward by `milliseconds`, firing every timer event that
     // falls due on the way, each at its due time.
@@ -38,6 +50,11 @@ public:
     void clearBoxes() { m_boxes.clear(); }
     // Runs while each box is open (after it is recorded); unset, boxes close at once.
     std::function<void(const Box&)> whileBoxOpen;
+
+    // The clips started since the last clearSounds(), in order; the latest
+    // SoundsKept of them.
+    std::vector<PlayedSound> sounds() const;
+    void clearSounds();
 
     bool onScreen(const Form& form) const;
     bool quitRequested() const { return m_quit; }
@@ -56,6 +73,7 @@ public:
     void surfaceChanged(Form& form, const Rect& area) override;
     void formDestroyed(Form& form) override;
     void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
+    void playSound(const SoundClip& clip) override;
     // Returns at once: a test drives the loop with advance().
     int runLoop() override;
     void quit(int exitStatus) override;
@@ -79,6 +97,9 @@ private:
     std::vector<const Timer*> m_firing;
     std::vector<const Form*> m_shown;
     std::vector<Box> m_boxes;
+    // A ring of SoundsKept entries once full; m_soundCount counts every play.
+    std::vector<PlayedSound> m_sounds;
+    std::size_t m_soundCount = 0;
     bool m_quit = false;
     int m_exitStatus = 0;
 };

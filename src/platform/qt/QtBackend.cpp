@@ -5,6 +5,7 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/X11Presenter.h"
 #include "platform/qt/X11SharedMemory.h"
+#include "platform/sdl/SoundDevice.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -57,6 +58,7 @@ void presentDirectly(Form& form, FormWindow& window)
 struct QtBackend::Private {
     std::unique_ptr<QApplication> application;
     std::unordered_map<Timer*, TimerSlot> timers;
+    std::unique_ptr<SoundDevice> sound;
     bool quitRequested = false;
     int exitStatus = 0;
 };
@@ -82,6 +84,18 @@ QtBackend::QtBackend(int& argc, char** argv)
 }
 
 QtBackend::~QtBackend() = default;
+
+void QtBackend::enableSound(std::string program)
+{
+    if (!d->sound)
+        d->sound = std::make_unique<SoundDevice>(std::move(program));
+}
+
+void QtBackend::playSound(const SoundClip& clip)
+{
+    if (d->sound)
+        d->sound->play(clip);
+}
 
 Size QtBackend::screenSize() const
 {

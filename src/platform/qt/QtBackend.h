@@ -3,6 +3,7 @@
 #include "platform/Backend.h"
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -18,6 +19,11 @@ public:
     QtBackend(int& argc, char** argv);
     ~QtBackend() override;
 
+    // Opens the sound output in the background; without this call the
+    // program is silent. `program` starts the one line that tells of a
+    // missing or busy device.
+    void enableSound(std::string program);
+
     Size screenSize() const override;
     std::unique_ptr<PixelMemory> surfaceMemory(Size size) override;
     void timerStarted(Timer& timer) override;
@@ -27,6 +33,7 @@ public:
     void surfaceChanged(Form& form, const Rect& area) override;
     void formDestroyed(Form& form) override;
     void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
+    void playSound(const SoundClip& clip) override;
     int runLoop() override;
     void quit(int exitStatus) override;
 

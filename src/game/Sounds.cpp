@@ -1,0 +1,35 @@
+#include "game/Sounds.h"
+
+#include "game/Assets.h"
+#include "platform/Sound.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// In the order of Sound; each is the built-in file <name>.wav.
+constexpr std::array<const char*, 10> SoundNames {
+    "laser", "torpedo", "enemy-hit", "enemy-destroyed", "enemy-shot",
+    "ship-hit", "ship-lost", "level-done", "all-levels-done", "title-click",
+};
+
+std::vector<platform::SoundClip> decodeAll()
+{
+    std::vector<platform::SoundClip> clips;
+    for (const char* name : SoundNames)
+        clips.push_back(platform::decodeWav(embeddedAsset(std::string(name) + ".wav"), name));
+    return clips;
+}
+
+const std::vector<platform::SoundClip>& clips()
+{
+    static const std::vector<platform::SoundClip> decoded = decodeAll();
+    return decoded;
+}
+
+} // namespace
+
+void LoadSounds() { clips(); }
+
+void PlaySound(Sound sound) { platform::playSound(clips()[static_cast<std::size_t>(sound)]); }

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# End-to-end tests of the game's sound on a private X server with no sound
+# device at all (no sound server to reach, no sound card).
+#   sound.sh PROGRAM SCENARIO
+# no-device:    the game starts and plays as ever, with its shots, hits and
+#               explosions, says once on standard error that it has no sound,
+#               and ends normally.
+# muted-env:    with VANTOR_MUTE=1 it does not look for a device and says nothing.
+# muted-option: the same with --mute.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=xvfb.sh
+. "$here/xvfb.sh"
+
+program=$1
+scenario=$2
+
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+mkdir "$work/Levels" "$work/User" "$work/run"
+chmod 700 "$work/run"
+start_xvfb
+
+# Eight enemies flying into the ship's laser line while firing: every kind
+# of sound is asked for within a few seconds.
+for i in 0 1 2 3 4 5 6 7; do
+  printf '%s\r\n' $((1300 + 60 * i)) 180 100 0 -10 0 1 5 6 10
+done >"$work/Levels/LevVTR1.lvl"
+printf '1\r\n10' >"$work/User/Userdata.usd"
+
+# No sound server can be reached and none is started for us.
+export PULSE_SERVER="unix:$work/no-server" XDG_RUNTIME_DIR="$work/run"
+options=()
+case $scenario in
+muted-env) export VANTOR_MUTE=1 ;;
+muted-option) options=(--mute) ;;
+esac
+
+# Standard error alone, apart from the program's log.
+(cd "$work" && exec "$program" "${options[@]}") 2>"$work/stderr" &
+APP_PID=$!
+on_exit "stop_program $APP_PID"
+
+shot=$work/shot.png
+health_bar_full() {
+  screenshot "$shot"
+  [ "$(pixel_at "$shot" 500 758)" = "0,255,0" ]
+}
+frames_change() {
+  screenshot "$work/b.png"
+  [ "$(compare -metric AE "$shot" "$work/b.png" null: 2>&1 || true)" != 0 ]
+}
+one_line_said() {
+  [ "$(wc -l <"$work/stderr")" -ge 1 ]
+}
+
+focus Form2
+click_at $((72 + 161)) $((416 + 71))
+focus Form1
+wait_until "$E2E_WAIT" health_bar_full || fail "no frame shown"
+# Fire for a while: lasers, repeat lasers, a torpedo, hits and explosions;
+# the enemies fire back.
+xdotool keydown space
+wait_until "$E2E_WAIT" frames_change || fail "the frames stopped"
+xdotool key alt
+screenshot "$shot"
+wait_until "$E2E_WAIT" frames_change || fail "the frames stopped"
+xdotool keyup space
+kill -0 "$APP_PID" || fail "the game ended while playing"
+[ "$scenario" != no-device ] || wait_until "$E2E_WAIT" one_line_said || fail "nothing said about the missing sound"
+
+# Back to the title and out through the exit picture.
+xdotool key Escape
+focus Form2
+click_at $((64 + 161)) $((576 + 71))
+wait_for_exit
+[ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
+
+lines=$(wc -l <"$work/stderr")
+case $scenario in
+no-device)
+  [ "$lines" -eq 1 ] && grep -q '^ProjectVantor: no sound: ' "$work/stderr" \
+    || fail "expected one line about the missing sound, got: $(cat "$work/stderr")"
+  ;;
+muted-env | muted-option)
+  [ "$lines" -eq 0 ] || fail "a muted game printed: $(cat "$work/stderr")"
+  ;;
+*)
+  fail "no scenario $scenario"
+  ;;
+esac
+echo "ok: sound $scenario"
