@@ -5,20 +5,7 @@
 #include "platform/qt/QtBackend.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
-#include <string_view>
-
-namespace {
-
-// VANTOR_MUTE with any value but "" or "0" keeps the game silent.
-bool mutedByEnvironment()
-{
-    const char* value = std::getenv("VANTOR_MUTE");
-    return value && *value && std::string_view(value) != "0";
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,7 +22,7 @@ int main(int argc, char** argv)
         return 1;
     }
     platform::QtBackend backend(argc, argv);
-    if (!mute && !mutedByEnvironment())
+    if (!mute && !SoundMutedByEnvironment())
         backend.enableSound("ProjectVantor");
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));
     // The title window is created first, which makes it the main window.

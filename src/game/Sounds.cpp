@@ -4,6 +4,8 @@
 #include "platform/Sound.h"
 
 #include <array>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,5 +33,11 @@ const std::vector<platform::SoundClip>& clips()
 } // namespace
 
 void LoadSounds() { clips(); }
+
+bool SoundMutedByEnvironment()
+{
+    const char* value = std::getenv("VANTOR_MUTE");
+    return value && *value && std::string_view(value) != "0";
+}
 
 void PlaySound(Sound sound) { platform::playSound(clips()[static_cast<std::size_t>(sound)]); }

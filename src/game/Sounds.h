@@ -18,5 +18,8 @@ enum class Sound {
 // created, so that playing never allocates. Repeated calls do nothing.
 void LoadSounds();
 
+// VANTOR_MUTE with any value but "" or "0": the player wants no sound.
+bool SoundMutedByEnvironment();
+
 // Starts the effect at once; it mixes with the ones already playing.
 void PlaySound(Sound sound);

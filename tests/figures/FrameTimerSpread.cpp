@@ -36,6 +36,9 @@ double percentile(std::vector<double> values, double share)
 int main(int argc, char** argv)
 {
     platform::QtBackend backend(argc, argv);
+    // The frame tick's sounds play as in the game, unless VANTOR_MUTE is set.
+    if (!SoundMutedByEnvironment())
+        backend.enableSound("frame_timer_spread");
     platform::Application application(backend, "Frametimerspread");
     application.createForm(Form1);
 
