@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/qt/KeyMapping.h"
+#include "platform/qt/X11Keyboard.h"
 #include "platform/qt/X11Presenter.h"
 
 #include <QCloseEvent>
@@ -110,10 +111,26 @@ void FormWindow::paintEvent(QPaintEvent* event)
         painter.fillRect(r, QColor::fromRgb(m_form.color));
 }
 
+namespace {
+
+// Keys by their identity in the X server's keymap where there is one, else as Qt names them.
+std::optional<std::uint16_t> virtualKeyOf(const QKeyEvent& event)
+{
+    X11Keyboard* x11 = X11Keyboard::instance();
+    if (x11 && event.nativeScanCode() != 0 && x11->hasKeymap())
+        return x11->virtualKey(event.nativeScanCode(), event.nativeModifiers());
+    return virtualKeyFor(event.key());
+}
+
+} // namespace
+
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
+    X11Keyboard* x11 = X11Keyboard::instance();
+    if (x11)
+        x11->settle();
     // A held key's auto-repeat presses are further key-downs, as the game expects.
-    if (auto key = virtualKeyFor(event->key()))
+    if (auto key = virtualKeyOf(*event))
         m_form.keyDown(*key, shiftStateFor(event->modifiers().toInt()));
     else
         QWidget::keyPressEvent(event);
@@ -121,13 +138,22 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    // X11 sends a release before each auto-repeat press; only the real release counts.
-    if (event->isAutoRepeat())
-        return;
-    if (auto key = virtualKeyFor(event->key()))
-        m_form.keyUp(*key, shiftStateFor(event->modifiers().toInt()));
-    else
+    X11Keyboard* x11 = X11Keyboard::instance();
+    if (x11)
+        x11->settle();
+    auto key = virtualKeyOf(*event);
+    if (!key) {
         QWidget::keyReleaseEvent(event);
+        return;
+    }
+    const ShiftState shift = shiftStateFor(event->modifiers().toInt());
+    // On X11 Qt's own auto-repeat flag on a release is a guess that fails
+    // under load; elsewhere Qt makes the repeats itself and knows them.
+    if (x11 && event->nativeScanCode() != 0)
+        x11->release(this, event->nativeScanCode(), static_cast<std::uint32_t>(event->timestamp()),
+            [this, key = *key, shift] { m_form.keyUp(key, shift); });
+    else if (!event->isAutoRepeat())
+        m_form.keyUp(*key, shift);
 }
 
 Control* FormWindow::pictureAt(QPoint point) const

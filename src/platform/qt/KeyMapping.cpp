@@ -12,6 +12,7 @@ std::optional<std::uint16_t> virtualKeyFor(int qtKey)
         return KeyEnter;
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
+    case Qt::Key_Meta: // Alt with Shift held
         return KeyAlt;
     case Qt::Key_Escape:
         return KeyEscape;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/qt/ReleaseFilter.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+struct xcb_connection_t;
+struct xkb_context;
+struct xkb_keymap;
+
+namespace platform {
+
+// The keyboard of the X server the program runs on, seen through Qt's own
+// connection: keys known by their identity in the server's keymap, and a
+// held key's auto-repeat delivered as presses only.
+class X11Keyboard : public QAbstractNativeEventFilter {
+public:
+    // Null where the program does not run on an X server.
+    static X11Keyboard* instance();
+
+    ~X11Keyboard() override;
+
+    // Whether the server's keymap could be read; without it keys go by Qt's names.
+    bool hasKeymap();
+
+    // The virtual-key code of a key event from the server: its key code and state.
+    std::optional<std::uint16_t> virtualKey(std::uint32_t keycode, std::uint32_t state);
+
+    // Hands a release of `window` on to `deliver`, drops it as half of an
+    // auto-repeat, or keeps it until the server has shown which it is.
+    void release(QWidget* window, std::uint32_t keycode, std::uint32_t time, std::function<void()> deliver);
+
+    // Settles a kept release before a later key event of the window is handled.
+    void settle();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    explicit X11Keyboard(xcb_connection_t* connection);
+    void loadKeymap();
+    void settleHeld(bool anotherKeyArrived);
+    void askForNextEvent(QWidget* window);
+
+    xcb_connection_t* m_connection;
+    xkb_context* m_context = nullptr;
+    xkb_keymap* m_keymap = nullptr;
+    bool m_keymapStale = true;
+    std::uint8_t m_xkbFirstEvent = 0;
+    std::uint32_t m_markerAtom = 0;
+    bool m_releasesAreReal = false;
+    ReleaseFilter m_filter;
+    QPointer<QWidget> m_heldWindow;
+    std::function<void()> m_heldDelivery;
+};
+
+} // namespace platform

@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# End-to-end tests of the keyboard on a private X server, with busy loops on
+# every core: held keys, Shift with Alt, and other keyboard layouts.
+#   keys.sh PROGRAM SCENARIO
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=xvfb.sh
+. "$here/xvfb.sh"
+
+# shellcheck source=busy-load.sh
+. "$here/busy-load.sh"
+
+program=$1
+scenario=$2
+
+# Every lookup of the program's windows goes through these names.
+TITLE_WINDOW=Form2
+GAME_WINDOW=Form1
+
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+mkdir "$work/Levels" "$work/User"
+# One enemy parked at the bottom right: the level never ends and nothing is hit.
+printf '%s\r\n' 1200 600 100 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
+shot=$work/screen.png
+
+start_xvfb
+on_exit stop_busy_load
+
+frame_shown() {
+  screenshot "$shot"
+  [ "$(pixel_at "$shot" 500 758)" = "0,255,0" ]
+}
+
+# Starts the game from the title at level 1 of 10 and waits for its first frames.
+start_playing() {
+  # Ends in a line break, which the game does not write: a save shows.
+  printf '1\r\n10\r\n' >"$work/User/Userdata.usd"
+  start_program ProjectVantor "$work" "$program"
+  focus "$TITLE_WINDOW"
+  click_at 233 487
+  wait_until_gone "$TITLE_WINDOW"
+  focus "$GAME_WINDOW"
+  WHY="no frame with the full health bar"
+  wait_for_screen frame_shown
+}
+
+# The server must really auto-repeat a key that xdotool holds down, or the
+# held-key checks would prove nothing: counts the presses a test window gets,
+# then gives the keyboard back to the game. Called while the game runs, as the
+# server forgets its settings when its last client leaves.
+expect_auto_repeat() {
+  xset r on
+  local game_pid=$APP_PID presses
+  start_program xev "$work" xev -geometry 100x100+0+0 -event keyboard
+  focus "Event Tester"
+  xdotool keydown space
+  sleep 1.2
+  xdotool keyup space
+  sleep 0.2
+  stop_program "$APP_PID" || true
+  APP_PID=$game_pid
+  presses=$(grep -c '^KeyPress' "$E2E_LOGS/xev.log" || true)
+  [ "$presses" -ge 5 ] || fail "the X server does not auto-repeat a held key ($presses presses)"
+  focus "$GAME_WINDOW"
+}
+
+# laser_starts FILE: the left edges of the lasers on the shot row of a ship at
+# its start height, right of the ship and left of x 1120 (further right the
+# frame may show stale pixels), one per line. A laser is a red run at least 25
+# columns wide; a torpedo's red is narrower.
+laser_starts() {
+  convert "$1" -crop 980x30+140+235 +repage -fx 'r>0.5 && g<0.35 && b<0.35 ? 1 : 0' -scale '980x1!' \
+    -depth 8 txt:- | awk -F'[,:() ]+' '
+      NR > 1 && $3 + 0 > 0 { if (!width) start = $1; width++; next }
+      NR > 1 { if (width >= 25) print start + 140; width = 0 }
+      END { if (width >= 25) print start + 140 }'
+}
+
+# hull_right FILE: the rightmost column of the ship's hull at its start height.
+hull_right() {
+  convert "$1" -crop 1100x25+0+237 +repage -colorspace Gray -threshold 25% -scale '1100x1!' \
+    -depth 8 txt:- | awk -F'[,:() ]+' 'NR > 1 && $3 + 0 > 128 { right = $1 } END { print right + 0 }'
+}
+
+pause() { xdotool key p; }
+
+# torpedo_cells FILE: how many cells of the torpedo gauge are lit.
+torpedo_cells() {
+  local cell lit=0
+  for cell in 1 2 3 4 5 6; do
+    [ "$(pixel_at "$1" $((237 + 75 * cell)) 715)" = "0,0,255" ] && lit=$((lit + 1))
+  done
+  echo "$lit"
+}
+
+# The play area changes between two screenshots: the frame tick runs.
+frame_running() {
+  screenshot "$work/a.png"
+  sleep 0.3
+  screenshot "$work/b.png"
+  local differing
+  differing=$(compare -metric AE "$work/a.png" "$work/b.png" -crop 1100x700+0+0 null: 2>&1 || true)
+  [ "${differing%% *}" != 0 ]
+}
+
+# The progress file holds level 1 of 10 as the game writes it.
+progress_saved() {
+  printf '1\r\n10' | cmp -s - "$work/User/Userdata.usd"
+}
+
+# restart_level: Enter in a pause restarts the level, with a full shot pool
+# and six torpedoes, and saves it.
+restart_level() {
+  printf '1\r\n10\r\n' >"$work/User/Userdata.usd"
+  xdotool key Return
+  wait_until "$E2E_WAIT" progress_saved || fail "Enter in a pause does not restart the level"
+}
+
+# expect_pause_key KEYSYM: the key that writes KEYSYM pauses play and resumes
+# it. A still screen would prove nothing on a busy machine, so the pause shows
+# by Enter, which restarts and saves the level only while play is stopped.
+expect_pause_key() {
+  printf '1\r\n10\r\n' >"$work/User/Userdata.usd"
+  xdotool key "$1" key Return
+  wait_until "$E2E_WAIT" progress_saved || fail "the $1 key does not pause: Enter saves nothing"
+  # Paused and resumed: the frame tick runs again.
+  xdotool key "$1" key "$1"
+  wait_until "$E2E_WAIT" frame_running || fail "the $1 key does not resume"
+}
+
+case $scenario in
+hold-space)
+  start_busy_load
+  start_playing
+  expect_auto_repeat
+  # A try can fail without any fault of the keys: a starved frame timer that
+  # skips a tick shortens one gap by 40 px. Three tries, one must be clean.
+  failures=()
+  for try in 1 2 3; do
+    # Paused with Space still down, the picture keeps the lasers as they flew.
+    xdotool keydown space
+    sleep 1.6
+    pause
+    xdotool keyup space
+    sleep 0.5
+    screenshot "$shot"
+    lasers=$(laser_starts "$shot" | tr '\n' ' ')
+    gaps=$(awk -v lasers="$lasers" 'BEGIN { n = split(lasers, x, " "); for (i = 2; i <= n; i++) printf "%d ", x[i] - x[i - 1] }')
+    echo "try $try: lasers at $lasers"
+    clean=$([ "$(wc -w <<<"$gaps")" -ge 3 ] && echo yes || echo no)
+    for gap in $gaps; do
+      [ "$gap" -ge 120 ] && [ "$gap" -le 280 ] || clean=no
+    done
+    [ "$clean" = yes ] && break
+    failures+=("try $try: lasers at $lasers")
+    restart_level
+  done
+  [ "$clean" = yes ] || fail "held Space does not give one laser every 200 px: ${failures[*]}"
+  ;;
+
+hold-right)
+  start_busy_load
+  start_playing
+  expect_auto_repeat
+  from=$(hull_right "$shot")
+  xdotool keydown Right
+  sleep 3
+  pause
+  xdotool keyup Right
+  sleep 0.5
+  screenshot "$shot"
+  to=$(hull_right "$shot")
+  echo "the ship moved $((to - from)) px"
+  [ $((to - from)) -ge 540 ] || fail "the ship moved $((to - from)) px in 3 s, not 600"
+  ;;
+
+shift-alt)
+  start_busy_load
+  start_playing
+  # Alt pressed and released with Shift down, either key first.
+  for order in "shift alt" "alt shift"; do
+    read -r first second <<<"$order"
+    xdotool keydown "$first" keydown "$second" keyup alt keyup shift
+    # Stuck repeat fire would place a laser every 250 ms meanwhile.
+    sleep 1.5
+    pause
+    sleep 0.3
+    screenshot "$shot"
+    cells=$(torpedo_cells "$shot")
+    [ "$cells" = 5 ] || fail "$first, then $second: $cells torpedo cells, not 5"
+    lasers=$(laser_starts "$shot" | tr '\n' ' ')
+    [ -z "$lasers" ] || fail "$first, then $second: repeat fire goes on (lasers at $lasers)"
+    restart_level
+  done
+  ;;
+
+layout-ru)
+  start_busy_load
+  start_playing
+  expect_pause_key p
+  # The layout changes while the game runs.
+  setxkbmap ru
+  expect_pause_key Cyrillic_ze
+  ;;
+
+layout-us-ru)
+  start_busy_load
+  start_playing
+  expect_pause_key p
+  # Set while the game runs: with no client left, the server would reset it.
+  setxkbmap -layout us,ru -option grp:caps_toggle
+  # Caps Lock makes the Russian group the active one.
+  xdotool key ISO_Next_Group
+  expect_pause_key Cyrillic_ze
+  ;;
+
+*)
+  fail "no scenario $scenario"
+  ;;
+esac
+echo "ok: $scenario"
