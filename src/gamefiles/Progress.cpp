@@ -1,6 +1,7 @@
 #include "gamefiles/Progress.h"
 
 #include "gamefiles/NumberLine.h"
+#include "gamefiles/SaveFile.h"
 #include "platform/Application.h"
 #include "platform/Error.h"
 
@@ -16,11 +17,7 @@ std::int32_t UserDataCode = 0;
 
 void SaveProgress(std::int32_t level, std::int32_t levelCount)
 {
-    TextFile file;
-    file.openWrite(ProgressFileName);
-    file.write(std::to_string(level) + "\r\n");
-    file.write(std::to_string(levelCount));
-    file.close();
+    saveFile(ProgressFileName, std::to_string(level) + "\r\n" + std::to_string(levelCount));
 }
 
 namespace {

@@ -14,8 +14,8 @@ inline constexpr const char* ProgressFileName = "User\\Userdata.usd";
 // "Ошибка чтения из файла Userdata.usd. ..." (no full stop at its end).
 extern const std::string BadProgressMessage;
 
-// Writes the level, CR LF and the level count in decimal, nothing more.
-// Throws a file error on failure; a failed open leaves the file as it was.
+// Writes the level, CR LF and the level count in decimal, nothing more, as
+// one save (see saveFile): a failed save leaves the file as it was.
 void SaveProgress(std::int32_t level, std::int32_t levelCount);
 
 // Working variables of LoadProgress; they keep their last values.

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace gamefiles {
 
-// A text file of the game's data, open for one operation at a time.
+// A text file of the game's data, open for reading during one operation.
 // Every failure throws platform::fileError(code) with the operating system's
 // error mapped to the game's codes (2 file not found, 3 a folder on the path
-// missing, 4 too many open files, 5 access denied, 32 held by the other
-// program, otherwise errno). Paths may use "\" between folders; it is turned
-// into "/" when the file is opened.
+// missing, 4 too many open files, 5 access denied or a folder in the file's
+// place, 32 held by the other program, 100 a read error, 102 not a regular
+// file, otherwise errno). Paths may use "\" between folders; it is turned into
+// "/" when the file is opened.
 //
 // The two programs share files through flock: a reader takes a shared lock,
-// a writer an exclusive one, neither waits, and a refused lock is code 32.
+// a writer an exclusive one (see saveFile), neither waits, and a refused lock
+// is code 32.
 class TextFile {
 public:
     TextFile() = default;
@@ -21,11 +24,12 @@ public:
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
+    // Anything but a regular file (a named pipe, a device) is refused before
+    // a byte is read, so nothing can block.
     void openRead(const std::string& path);
-    // Creates the file or cuts an existing one to zero length. The lock is
-    // taken before the cut, so a refused writer changes nothing. A file whose
-    // write-permission bits are all clear is refused (code 5), even for root.
-    void openWrite(const std::string& path);
+    // Reads `bytes` as a file's content, through the same buffering as a file
+    // on disk; they must outlive the reading.
+    void openBytes(std::string_view bytes);
     void close();
     bool isOpen() const;
 
@@ -41,14 +45,14 @@ public:
     // True when no byte is left to read or the next byte is 0x1A (rule 7).
     bool atEnd();
 
-    void write(std::string_view text);
-
 private:
+    void start(std::size_t size);
     // Reads the next chunk into the buffer; false once no data are left.
     bool fill();
 
     int m_fd = -1;
-    // Buffered reading and writing state is the implementation's.
+    bool m_inMemory = false;
+    std::string_view m_bytes;
     std::string m_buffer;
     std::size_t m_position = 0;
     std::size_t m_chunk = 0;

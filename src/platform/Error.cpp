@@ -5,14 +5,20 @@ namespace platform {
 Error fileError(int code)
 {
     switch (code) {
-    case 2:
+    case fileCode::NotFound:
         return Error("File not found", code);
-    case 3:
+    case fileCode::InvalidName:
         return Error("Invalid filename", code);
-    case 4:
+    case fileCode::TooManyOpen:
         return Error("Too many open files", code);
-    case 5:
+    case fileCode::AccessDenied:
         return Error("File access denied", code);
+    case fileCode::ReadFailed:
+        return Error("Disk read error", code);
+    case fileCode::WriteFailed:
+        return Error("Disk write error", code);
+    case fileCode::NotRegular:
+        return Error("Not a regular file", code);
     default:
         return Error("I/O error " + std::to_string(code), code);
     }

@@ -23,8 +23,23 @@ private:
     int m_code;
 };
 
+// The game's file error codes. Most are the operating system's own; the
+// last three stand for conditions that it reports with codes of other meanings
+// (an I/O error would otherwise read as 5, "File access denied").
+namespace fileCode {
+inline constexpr int NotFound = 2;
+inline constexpr int InvalidName = 3;
+inline constexpr int TooManyOpen = 4;
+inline constexpr int AccessDenied = 5;
+inline constexpr int HeldByOther = 32;
+inline constexpr int ReadFailed = 100;
+inline constexpr int WriteFailed = 101;
+inline constexpr int NotRegular = 102;
+} // namespace fileCode
+
 // The file error for a code: 2 "File not found", 3 "Invalid filename",
-// 4 "Too many open files", 5 "File access denied", any other "I/O error N".
+// 4 "Too many open files", 5 "File access denied", 100 "Disk read error",
+// 101 "Disk write error", 102 "Not a regular file", any other "I/O error N".
 Error fileError(int code);
 
 } // namespace platform

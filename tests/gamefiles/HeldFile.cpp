@@ -1,9 +1,12 @@
 #include "HeldFile.h"
 
+#include "gamefiles/SystemFile.h"
 #include "gamefiles/TextFile.h"
 #include "platform/Error.h"
 
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,12 +23,20 @@ HeldFile::HeldFile(const std::string& path, Mode mode)
         ::close(ready[0]);
         ::close(release[1]);
         char answer = 'y';
+        namespace system = gamefiles::system;
         gamefiles::TextFile file;
+        system::Descriptor writer;
         try {
-            if (mode == Mode::Reading)
+            if (mode == Mode::Reading) {
                 file.openRead(path);
-            else
-                file.openWrite(path);
+            } else {
+                // A save holds the file this way from its start to its end.
+                writer = system::Descriptor(system::openNow(system::systemPath(path), O_WRONLY));
+                if (!writer)
+                    answer = 'n';
+                else
+                    system::lockNow(writer.get(), LOCK_EX, system::Access::Writing);
+            }
         } catch (const platform::Error&) {
             answer = 'n';
         }

@@ -232,12 +232,4 @@ TEST_F(ProgressFileErrorTest, FileHeldByAWriter)
     EXPECT_EQ(fileErrorCode([] { SaveProgress(1, 10); }), 32);
 }
 
-TEST_F(ProgressFileErrorTest, AFailedWriteIsReportedAndReleasesTheFile)
-{
-    fs::create_symlink("/dev/full", FilePath);
-    EXPECT_EQ(fileErrorCode([] { SaveProgress(1, 10); }), 28);
-    HeldFile utility(FilePath, HeldFile::Mode::Writing);
-    EXPECT_TRUE(utility.holding());
-}
-
 } // namespace

@@ -1,6 +1,7 @@
 #include "FileErrorCode.h"
 #include "HeldFile.h"
 #include "TempFolder.h"
+#include "gamefiles/SaveFile.h"
 #include "gamefiles/TextFile.h"
 #include "platform/Error.h"
 
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <sys/resource.h>
 
@@ -21,34 +23,35 @@ protected:
     gamefiles::TextFile file;
 };
 
-TEST_F(TextFileTest, WritingCreatesOrCutsAndKeepsBytes)
-{
-    file.openWrite("new.txt");
-    file.write("1\r\n");
-    file.write(std::string("\xD0\x9F\0", 3));
-    file.close();
-    EXPECT_EQ(readBytes("new.txt"), std::string("1\r\n\xD0\x9F\0", 6));
-
-    writeBytes("old.txt", std::string(1000, 'x'));
-    file.openWrite("old.txt");
-    file.write("2");
-    file.close();
-    EXPECT_EQ(readBytes("old.txt"), "2");
-}
-
 TEST_F(TextFileTest, ClosingAClosedFileDoesNothing)
 {
     file.close();
-    file.openWrite("a.txt");
+    writeBytes("a.txt", "1");
+    file.openRead("a.txt");
     file.close();
     EXPECT_FALSE(file.isOpen());
     EXPECT_NO_THROW(file.close());
 }
 
-TEST_F(TextFileTest, UsingAClosedFileIsAnError)
+TEST_F(TextFileTest, ReadingAClosedFileIsAnError)
 {
     EXPECT_NE(fileErrorCode([&] { file.readLine(); }), 0);
-    EXPECT_NE(fileErrorCode([&] { file.write("x"); }), 0);
+}
+
+TEST_F(TextFileTest, BytesInMemoryReadLikeAFile)
+{
+    const std::string bytes = "1\r\n" + std::string(70000, 'x') + "\n\x1A" + "after";
+    writeBytes("a.txt", bytes);
+    gamefiles::TextFile memory;
+    memory.openBytes(bytes);
+    file.openRead("a.txt");
+    while (!file.atEnd()) {
+        EXPECT_FALSE(memory.atEnd());
+        EXPECT_EQ(memory.readLine(), file.readLine());
+    }
+    EXPECT_TRUE(memory.atEnd());
+    memory.close();
+    EXPECT_FALSE(memory.isOpen());
 }
 
 struct ErrorCase {
@@ -70,12 +73,13 @@ TEST_P(TextFileErrorTest, OpeningFailsWithTheGamesCodeAndChangesNothing)
     fs::create_directory("Folder");
     writeBytes("Plain", "plain");
     writeBytes("ReadOnly.txt", "kept");
+    ASSERT_EQ(::mkfifo("Pipe", 0666), 0);
     fs::permissions("ReadOnly.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     const ErrorCase& c = GetParam();
     const int code = fileErrorCode([&] {
         if (c.writing)
-            file.openWrite(c.path);
+            gamefiles::saveFile(c.path, "new");
         else
             file.openRead(c.path);
     });
@@ -99,8 +103,23 @@ INSTANTIATE_TEST_SUITE_P(Codes, TextFileErrorTest,
         ErrorCase { "WriteFileAsFolder", true, "Plain\\file.txt", 3 },
         ErrorCase { "ReadFolder", false, "Folder", 5 },
         ErrorCase { "WriteFolder", true, "Folder", 5 },
-        ErrorCase { "WriteReadOnlyFile", true, "ReadOnly.txt", 5 }),
+        ErrorCase { "WriteReadOnlyFile", true, "ReadOnly.txt", 5 },
+        ErrorCase { "ReadNamedPipe", false, "Pipe", 102 },
+        ErrorCase { "ReadDevice", false, "/dev/zero", 102 }),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+
+TEST_F(TextFileTest, AnIoErrorWhileReadingIsNoAccessProblem)
+{
+    // The first page of the process's memory is never mapped: reading it is an I/O error.
+    file.openRead("/proc/self/mem");
+    try {
+        file.readLine();
+        ADD_FAILURE() << "nothing failed";
+    } catch (const platform::Error& error) {
+        EXPECT_EQ(error.code(), 100);
+        EXPECT_STREQ(error.what(), "Disk read error");
+    }
+}
 
 TEST_F(TextFileTest, TooManyOpenFiles)
 {
@@ -131,17 +150,18 @@ TEST_F(TextFileTest, ReadersShareAFileAndAWriterHasItAlone)
         ASSERT_TRUE(reader.holding());
         EXPECT_EQ(fileErrorCode([&] { file.openRead("shared.txt"); }), 0);
         file.close();
-        EXPECT_EQ(fileErrorCode([&] { file.openWrite("shared.txt"); }), 32);
+        EXPECT_EQ(fileErrorCode([&] { gamefiles::saveFile("shared.txt", "new"); }), 32);
         EXPECT_EQ(readBytes("shared.txt"), "kept");
     }
     {
         HeldFile writer("shared.txt", HeldFile::Mode::Writing);
         ASSERT_TRUE(writer.holding());
         EXPECT_EQ(fileErrorCode([&] { file.openRead("shared.txt"); }), 32);
-        EXPECT_EQ(fileErrorCode([&] { file.openWrite("shared.txt"); }), 32);
+        EXPECT_EQ(fileErrorCode([&] { gamefiles::saveFile("shared.txt", "new"); }), 32);
     }
     // Once the other process has let go, the file is free again.
-    EXPECT_EQ(fileErrorCode([&] { file.openWrite("shared.txt"); }), 0);
+    EXPECT_EQ(fileErrorCode([&] { gamefiles::saveFile("shared.txt", "new"); }), 0);
+    EXPECT_EQ(readBytes("shared.txt"), "new");
 }
 
 TEST(FileError, TextsForTheCodes)
@@ -154,6 +174,9 @@ TEST(FileError, TextsForTheCodes)
         { 3, "Invalid filename" },
         { 4, "Too many open files" },
         { 5, "File access denied" },
+        { 100, "Disk read error" },
+        { 101, "Disk write error" },
+        { 102, "Not a regular file" },
         { 32, "I/O error 32" },
         { 28, "I/O error 28" },
         { 0, "I/O error 0" },

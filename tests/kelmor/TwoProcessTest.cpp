@@ -5,6 +5,7 @@
 #include "ReaderProcess.h"
 #include "WorkingFolder.h"
 #include "gamefiles/Progress.h"
+#include "gamefiles/SaveFile.h"
 #include "gamefiles/TextFile.h"
 #include "platform/Error.h"
 
@@ -12,6 +13,8 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -57,21 +60,32 @@ TEST_F(ProgressAcrossProcesses, ASaveWhileTheGameReadsFailsWith32AndChangesNothi
     EXPECT_EQ(readBytes(ProgressFile), "1\r\n10");
 }
 
-TEST_F(ProgressAcrossProcesses, TheGameCannotReadWhileASaveHoldsTheFile)
+TEST_F(ProgressAcrossProcesses, TheGameCannotReadAtAnyMomentOfASave)
 {
-    // SaveProgress holds the file this way between its open and its close.
-    gamefiles::TextFile writer;
-    writer.openWrite(gamefiles::ProgressFileName);
-    writer.write("1\r\n");
+    // The game tries to read while the new bytes are written, while they are
+    // synced, and once the new file has taken the old one's name.
+    std::vector<std::string> readerSaw;
+    const auto gameReads = [&] {
+        ReaderProcess game;
+        readerSaw.push_back(game.firstLine());
+        game.finish();
+    };
+    gamefiles::SaveCalls calls = gamefiles::SaveCalls::system();
+    calls.pwrite = [&](int fd, const void* data, std::size_t size, off_t offset) {
+        gameReads();
+        return ::pwrite(fd, data, size, offset);
+    };
+    calls.fsync = [&](int fd) {
+        gameReads();
+        return ::fsync(fd);
+    };
+    gamefiles::saveFile(gamefiles::ProgressFileName, "1\r\n10", calls);
 
-    ReaderProcess game;
-    EXPECT_EQ(game.firstLine(), "I/O error 32");
-    game.finish();
-    EXPECT_EQ(game.exitStatus(), 1);
-
-    writer.write("10");
-    writer.close();
+    EXPECT_EQ(readerSaw, std::vector<std::string>(3, "I/O error 32"));
     EXPECT_EQ(readBytes(ProgressFile), "1\r\n10");
+    ReaderProcess game;
+    EXPECT_EQ(game.firstLine(), "holding");
+    EXPECT_EQ(game.finish(), "level 1 of 10\n");
 }
 
 } // namespace
