@@ -178,8 +178,19 @@ void saveFile(const std::string& path, std::string_view bytes, const SaveCalls& 
     std::optional<Existing> old = openExisting(name);
 
     struct stat link {};
-    const bool renameKeepsAll = !old
-        || (::lstat(name.c_str(), &link) == 0 && !S_ISLNK(link.st_mode) && old->status.st_nlink == 1);
+    const bool isLink = ::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    if (!old && isLink) {
+        // A link to a file not yet there: the file is made where the link points.
+        Descriptor fd(system::openNow(name, O_WRONLY | O_CREAT, 0666));
+        if (!fd)
+            fail(errno);
+        const struct stat status = system::statusOf(fd.get(), Access::Writing);
+        if (!S_ISREG(status.st_mode))
+            throw platform::fileError(code::NotRegular);
+        system::lockNow(fd.get(), LOCK_EX, Access::Writing);
+        old = Existing { std::move(fd), status };
+    }
+    const bool renameKeepsAll = !old || (!isLink && old->status.st_nlink == 1);
 
     NewFile replacement;
     if (renameKeepsAll) {

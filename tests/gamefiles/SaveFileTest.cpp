@@ -123,6 +123,14 @@ TEST_F(SaveFileTest, ALinkedFileIsWrittenInPlace)
     writeBytes(FilePath, OldBytes);
     EXPECT_EQ(saveReporting(), "");
     EXPECT_EQ(readBytes("User/real.usd"), NewBytes);
+
+    // A link to a file not yet there makes the file where it points.
+    fs::remove_all("User");
+    fs::create_directory("User");
+    fs::create_symlink("made.usd", FilePath);
+    EXPECT_EQ(saveReporting(), "");
+    EXPECT_TRUE(fs::is_symlink(FilePath));
+    EXPECT_EQ(readBytes("User/made.usd"), NewBytes);
 }
 
 TEST_F(SaveFileTest, AFolderThatCannotBeWrittenGetsTheBytesInPlace)
