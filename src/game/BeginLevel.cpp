@@ -3,8 +3,10 @@
 #include "gamefiles/LevelFileName.h"
 #include "gamefiles/NumberLine.h"
 #include "platform/Application.h"
+#include "platform/Error.h"
 
 #include <string>
+#include <type_traits>
 
 std::string LevelText;
 std::string LineText;
@@ -40,9 +42,17 @@ void TForm1::BeginLevel()
     LevelText = std::to_string(Level);
     const std::string fileName = gamefiles::levelFileName(Level);
 
-    // An earlier load that failed half-way may have left the file open.
-    LevelFile.close();
     LevelFile.openRead(LevelWatch != nullptr ? LevelWatch->file : fileName);
+    // The file is closed on every way out, so a failed load holds no lock.
+    struct CloseOnExit {
+        ~CloseOnExit()
+        {
+            try {
+                LevelFile.close();
+            } catch (const platform::Error&) {
+            }
+        }
+    } closeOnExit;
     LineText = readLevelLine();
 
     std::int32_t k = 1;
@@ -50,28 +60,30 @@ void TForm1::BeginLevel()
         TEnemy& enemy = Enemies[k];
         enemy = TEnemy {};
 
-        // Each line is converted and reported before the next is read, so the
-        // messages come in file order, one per bad line.
-        auto readField = [&](bool first) {
+        // Each line is converted, stored and reported before the next is read,
+        // so the messages come in file order, one per bad line, and a frame
+        // tick running while a message is open sees the value already stored.
+        auto readField = [&](auto& field, bool first) {
             if (!first)
                 LineText = readLevelLine();
             const gamefiles::NumberLine number = gamefiles::convertNumberLine(LineText);
+            // The 8-bit fields keep the low 8 bits.
+            field = static_cast<std::remove_reference_t<decltype(field)>>(number.value);
             ReadCode = number.code;
             if (LevelWatch != nullptr)
                 LevelWatch->numberRead(number);
             CorrectNumber(ReadCode, fileName);
-            return number.value;
         };
-        enemy.X = readField(true);
-        enemy.Y = readField(false);
-        enemy.Health = readField(false);
-        enemy.Frame = static_cast<std::uint8_t>(readField(false));
-        enemy.SpeedX = readField(false);
-        enemy.SpeedY = readField(false);
-        enemy.TrackSpeed = static_cast<std::uint8_t>(readField(false));
-        enemy.ShotDamage = readField(false);
-        enemy.ShotSpeedFactor = readField(false);
-        enemy.FireInterval = readField(false);
+        readField(enemy.X, true);
+        readField(enemy.Y, false);
+        readField(enemy.Health, false);
+        readField(enemy.Frame, false);
+        readField(enemy.SpeedX, false);
+        readField(enemy.SpeedY, false);
+        readField(enemy.TrackSpeed, false);
+        readField(enemy.ShotDamage, false);
+        readField(enemy.ShotSpeedFactor, false);
+        readField(enemy.FireInterval, false);
         GiveStartState(enemy);
         if (LevelWatch != nullptr)
             LevelWatch->recordStored(k, enemy);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <new>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -223,6 +225,54 @@ TEST_F(BeginLevelTest, AFailedOpenLeavesTheEnemiesAsTheyWere)
     EXPECT_EQ(fileErrorCode([] { Form1->BeginLevel(); }), 3);
     expectEnemies({ record(1), record(2) });
     EXPECT_TRUE(backend.boxes().empty());
+}
+
+TEST_F(BeginLevelTest, AFrameTickWhileAMessageIsOpenSeesTheValueOfTheBadLine)
+{
+    // One enemy is in play and the frame tick runs, as behind the title when
+    // the game is started again while it still plays.
+    writeLevel(joined(lines(1), "\r\n"));
+    Form1->show();
+    ASSERT_TRUE(Form1->SpaceTimer.enabled());
+
+    // Record 1's X is bad (a blank after it) but yields -500: past the line
+    // at which the last enemy ends the level.
+    writeLevel(joined(replaced(lines(1), 0, "$FFFFFE0C "), "\r\n"));
+    const std::int32_t level = Level;
+    std::vector<std::int32_t> seenX;
+    backend.whileBoxOpen = [&](const platform::HeadlessBackend::Box&) {
+        backend.advance(Form1->SpaceTimer.interval());
+        seenX.push_back(Enemies[1].X);
+    };
+    Form1->BeginLevel();
+
+    EXPECT_EQ(seenX, std::vector<std::int32_t> { -500 });
+    EXPECT_FALSE(Form1->SpaceTimer.enabled()) << "the tick did not see the level's last enemy past its end";
+    EXPECT_EQ(Level, level + 1);
+}
+
+TEST_F(BeginLevelTest, AFailurePartWayClosesTheFile)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> failures {
+        { "an error inside a message", [] { throw platform::fileError(28); } },
+        { "memory running out inside a message", [] { throw std::bad_alloc(); } },
+    };
+    writeLevel(joined(replaced(lines(3), 14, "bad"), "\r\n"));
+    for (const auto& [name, failure] : failures) {
+        backend.whileBoxOpen = [&](const platform::HeadlessBackend::Box&) { failure(); };
+        EXPECT_ANY_THROW(Form1->BeginLevel()) << name;
+        EXPECT_FALSE(LevelFile.isOpen()) << name;
+        // The records read so far are in their slots.
+        EXPECT_EQ(fieldsOf(Enemies[1]), record(1)) << name;
+    }
+}
+
+TEST_F(BeginLevelTest, AReadErrorClosesTheFile)
+{
+    // Reading the first page of the process's memory is an I/O error.
+    fs::create_symlink("/proc/self/mem", "Levels/LevVTR3.lvl");
+    EXPECT_EQ(fileErrorCode([] { Form1->BeginLevel(); }), 100);
+    EXPECT_FALSE(LevelFile.isOpen());
 }
 
 TEST_F(BeginLevelTest, AShorterLevelLeavesTheHigherSlotsAlone)
