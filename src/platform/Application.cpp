@@ -2,6 +2,8 @@
 
 #include "platform/Error.h"
 
+#include <exception>
+#include <new>
 #include <utility>
 
 namespace platform {
@@ -9,6 +11,9 @@ namespace platform {
 namespace {
 Application* currentApplication = nullptr;
 }
+
+const std::string OutOfMemoryText = "Not enough memory";
+const std::string UnexpectedErrorText = "Unexpected error";
 
 Application::Application(Backend& backend, std::string title)
     : m_backend(backend)
@@ -56,10 +61,21 @@ void Application::terminate()
 
 void Application::deliver(const std::function<void()>& handler)
 {
+    // Whatever ends a handler ends only that handler: the loop goes on.
     try {
-        handler();
-    } catch (const Error& error) {
-        showError(error.what());
+        try {
+            handler();
+        } catch (const Error& error) {
+            showError(error.what());
+        } catch (const std::bad_alloc&) {
+            showError(OutOfMemoryText);
+        } catch (const std::exception& error) {
+            showError(UnexpectedErrorText + ": " + error.what());
+        } catch (...) {
+            showError(UnexpectedErrorText);
+        }
+    } catch (...) {
+        // The box itself failed (memory is still short): nothing can be shown.
     }
 }
 

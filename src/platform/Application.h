@@ -48,7 +48,9 @@ public:
     bool terminated() const { return m_terminated; }
 
     // Runs one event handler. An Error escaping it ends the handler and is
-    // shown in the error box; then the loop goes on. Nothing else catches errors.
+    // shown in the error box; then the loop goes on. Running out of memory
+    // shows OutOfMemoryText, any other exception UnexpectedErrorText with its
+    // own text after ": ". Nothing else catches errors.
     void deliver(const std::function<void()>& handler);
 
     void showMessage(const std::string& text);
@@ -63,6 +65,10 @@ private:
     std::vector<std::unique_ptr<Form>> m_forms;
     bool m_terminated = false;
 };
+
+// Error box texts for failures that are not the system's own errors.
+extern const std::string OutOfMemoryText;
+extern const std::string UnexpectedErrorText;
 
 // The application title for an executable: its file name before the first
 // ".", with every letter after the first in lower case ("ProjectVantor" ->

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,24 +77,50 @@ TEST_F(ErrorEdge, EveryDeliveredEventIsGuarded)
     EXPECT_TRUE(application.terminated());
 }
 
-TEST_F(ErrorEdge, OnlyTheSystemsErrorTypeIsCaught)
+TEST_F(ErrorEdge, AnyExceptionEndsOnlyItsHandler)
 {
-    EXPECT_THROW(application.deliver([] { throw std::runtime_error("not ours"); }), std::runtime_error);
-    EXPECT_THROW(application.deliver([] { throw std::out_of_range("not ours"); }), std::out_of_range);
-    EXPECT_TRUE(backend.boxes().empty());
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::string box;
+    };
+    const std::vector<Case> cases {
+        { "memory", [] { throw std::bad_alloc(); }, "Not enough memory." },
+        { "array too long", [] { throw std::bad_array_new_length(); }, "Not enough memory." },
+        { "library error", [] { throw std::out_of_range("vector index"); }, "Unexpected error: vector index." },
+        { "anything else", [] { throw 42; }, "Unexpected error." },
+    };
 
-    // A timer whose handler let something else escape is not stuck afterwards.
+    // A timer whose handler fails in each way in turn, and goes on firing.
     Timer timer;
     timer.setInterval(10);
-    int runs = 0;
+    std::size_t runs = 0;
     timer.onTimer = [&] {
-        if (++runs == 1)
-            throw std::logic_error("not ours");
+        if (runs < cases.size())
+            cases[runs++].fail();
+        else
+            ++runs;
     };
     timer.setEnabled(true);
-    EXPECT_THROW(backend.advance(10), std::logic_error);
+    for (const Case& c : cases) {
+        backend.clearBoxes();
+        EXPECT_NO_THROW(backend.advance(10)) << c.name;
+        ASSERT_EQ(backend.boxes().size(), 1u) << c.name;
+        EXPECT_EQ(backend.boxes()[0].kind, BoxKind::Error) << c.name;
+        EXPECT_EQ(backend.boxes()[0].text, c.box) << c.name;
+    }
+    backend.clearBoxes();
     backend.advance(10);
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(runs, cases.size() + 1);
+    EXPECT_TRUE(backend.boxes().empty());
+}
+
+TEST_F(ErrorEdge, ABoxThatFailsToShowEndsNoMore)
+{
+    // Memory so short that even the error box fails: the event still ends quietly.
+    backend.whileBoxOpen = [](const HeadlessBackend::Box&) { throw std::bad_alloc(); };
+    EXPECT_NO_THROW(application.deliver([] { throw Error("File not found", 2); }));
+    EXPECT_EQ(backend.boxes().size(), 1u);
 }
 
 struct StopCase {

@@ -41,8 +41,8 @@ void HeadlessBackend::advance(std::int64_t milliseconds)
         try {
             event.timer->fire();
         } catch (...) {
-            // Only Errors are caught at the event's edge; whatever else escapes
-            // leaves the timer's schedule as a normal return would.
+            // Whatever escapes the event's edge leaves the timer's schedule as
+            // a normal return would.
             finishFiring(event);
             throw;
         }
