@@ -35,13 +35,19 @@ ClipBox copyUnscaled(Bitmap& target, const ClipBox& dest, const Bitmap& source, 
         return visible;
 
     const auto width = static_cast<std::size_t>(visible.width());
+    const bool sameBitmap = &source == &target;
     auto copyRow = [&](std::int64_t y) {
         const Pixel* from = source.row(static_cast<int>(y + dy)) + (visible.left + dx);
-        // memmove: source and target may be the same bitmap.
-        std::memmove(target.row(static_cast<int>(y)) + visible.left, from, width * sizeof(Pixel));
+        Pixel* to = target.row(static_cast<int>(y)) + visible.left;
+        // Rows of one bitmap may overlap; those of two never do, and memcpy
+        // stays fast where the address sanitizer moves memmove's bytes one by one.
+        if (sameBitmap)
+            std::memmove(to, from, width * sizeof(Pixel));
+        else
+            std::memcpy(to, from, width * sizeof(Pixel));
     };
     // Within one bitmap, a copy downwards goes bottom-up so no row is overwritten before it is read.
-    if (&source == &target && dy < 0) {
+    if (sameBitmap && dy < 0) {
         for (auto y = visible.bottom; y-- > visible.top;)
             copyRow(y);
     } else {

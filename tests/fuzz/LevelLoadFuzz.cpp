@@ -1,6 +1,6 @@
-// Any level file loads and its world plays 2,000 frame ticks on the headless
-// backend without undefined behaviour or a crash; bad-number messages are
-// answered at once.
+// Any level file loads and its world plays up to 2,000 frame ticks on the
+// headless backend without undefined behaviour or a crash, until the level
+// ends or the ship is lost; bad-number messages are answered at once.
 #include "game/UnitVantor.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -69,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Form1->show();
     if (EnemyCount < 1 || EnemyCount > MaxEnemies)
         std::abort();
-    backend->advance(Ticks * Form1->SpaceTimer.interval());
+    // Once the frame tick has stopped its timer the level is over: nothing
+    // more happens to the world.
+    for (std::int64_t tick = 0; tick < Ticks && Form1->SpaceTimer.enabled(); ++tick)
+        backend->advance(Form1->SpaceTimer.interval());
 
     Form1->SpaceTimer.setEnabled(false);
     Form1->FTimer.setEnabled(false);

@@ -1,15 +1,13 @@
-// Any bytes in a file are cut into the same lines as a plain reading of the
-// text line rules gives, and reading always comes to an end.
+// Any bytes of a text file are cut into the same lines as a plain reading of
+// the text line rules gives, and reading always comes to an end.
 #include "gamefiles/TextFile.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,18 +27,6 @@ std::vector<std::string> expectedLines(std::string_view bytes)
     return lines;
 }
 
-const char* scratchFile()
-{
-    static char path[64] = {};
-    if (path[0] == 0) {
-        // A folder in memory where there is one: the file is rewritten for every input.
-        const char* folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::snprintf(path, sizeof path, "%s/vantor-text-line-fuzz-%d.txt", folder, static_cast<int>(::getpid()));
-        std::atexit([] { std::remove(path); });
-    }
-    return path;
-}
-
 constexpr std::size_t ReadChunk = 64 * 1024;
 
 // An input whose first byte has its three top bits set is moved to just before
@@ -58,12 +44,10 @@ std::string fileBytes(std::string_view input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes = fileBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-    std::FILE* out = std::fopen(scratchFile(), "wb");
-    if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fclose(out) != 0)
-        std::abort();
-
+    // The bytes are read from memory through the file's own buffering: the
+    // line rules are under test here, not the file system.
     gamefiles::TextFile file;
-    file.openRead(scratchFile());
+    file.openBytes(bytes);
     std::vector<std::string> lines;
     while (!file.atEnd()) {
         // Every line but a last empty one consumes at least one byte.
