@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         std::fputs("ProjectKelmor: no display to show the window on (DISPLAY is not set).\n", stderr);
         return 1;
     }
-    platform::QtBackend backend(argc, argv);
+    platform::QtBackend backend(argc, argv, "Kelmor", "vantor-repair");
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectKelmor"));
     application.createForm(Kelmor::Form1);
     return application.run();

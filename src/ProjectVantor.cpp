@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         std::fputs("ProjectVantor: no display to show the game on (DISPLAY is not set).\n", stderr);
         return 1;
     }
-    platform::QtBackend backend(argc, argv);
+    platform::QtBackend backend(argc, argv, "Vantor", "vantor");
     if (!mute && !SoundMutedByEnvironment())
         backend.enableSound("ProjectVantor");
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));

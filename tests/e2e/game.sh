@@ -241,6 +241,30 @@ exit-while-playing)
   progress_is '1\r\n10' "after the exit"
   ;;
 
+box)
+  # A line of level 2 is no number: the message comes up over the full-screen
+  # game after Enter, which the player can answer from the keyboard at once.
+  quick_level >"$work/Levels/LevVTR1.lvl"
+  enemy 1200 600 1x0 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR2.lvl"
+  start_playing
+  game=$(wait_for_window "$GAME_WINDOW") || fail "no game window"
+  wait_for_screen message_shown
+  xdotool key Return
+  expect_box_up "$ERROR_BOX"
+  close_box_to "$ERROR_BOX" "$game"
+  expect_full_screen "$GAME_WINDOW"
+  # The keys reach the game again: Escape leads back to the title.
+  xdotool key Escape
+  wait_for_window "$TITLE_WINDOW" >/dev/null || fail "Escape does not lead back to the title"
+  # What the desktop shows of the windows: the program's name, and a class
+  # that groups them with the launcher.
+  title=$(wait_for_window "$TITLE_WINDOW") || fail "no title window"
+  for id in "$title" "$game"; do
+    names=$(xprop -id "$id" WM_NAME WM_CLASS | tr '\n' ' ')
+    [ "$names" = 'WM_NAME(STRING) = "Vantor" WM_CLASS(STRING) = "vantor", "Vantor" ' ] || fail "window names: $names"
+  done
+  ;;
+
 missing-level)
   printf '2\r\n10' >"$work/User/Userdata.usd"
   start_game

@@ -146,6 +146,23 @@ start_xvfb() {
   export DISPLAY=":$number"
   # A desktop's DPI setting, as a high-density screen would have it.
   [ -z "${E2E_XFT_DPI:-}" ] || echo "Xft.dpi: $E2E_XFT_DPI" | xrdb -merge
+  case ${E2E_WM:-none} in
+  none) ;;
+  openbox) start_openbox ;;
+  *) fail "no window manager $E2E_WM" ;;
+  esac
+}
+
+e2e_wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# start_openbox: a light window manager that frames, stacks and focuses the
+# windows as desktops do; the test chooses it with E2E_WM=openbox.
+start_openbox() {
+  openbox --sm-disable >"$E2E_LOGS/openbox.log" 2>&1 &
+  on_exit "kill $! 2>/dev/null"
+  wait_until "$E2E_WAIT" e2e_wm_running || fail "openbox did not start within $E2E_WAIT s"
 }
 
 stop_xvfb() {
@@ -193,8 +210,14 @@ wait_for_exit() {
 
 # find_windows NAME: the ids of the visible windows named NAME, one a line.
 # Every lookup of a window by its name goes through here.
+# A window whose role is NAME counts too: the game's two windows share the
+# program's name as their title and are told apart by their roles.
 find_windows() {
+  local id
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+  for id in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
+    [ "$(xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null)" != "WM_WINDOW_ROLE(STRING) = \"$1\"" ] || echo "$id"
+  done
 }
 
 e2e_window_shown() {
@@ -249,6 +272,53 @@ click_at() {
   xdotool mousemove "$1" "$2"
   wait_until "$E2E_WAIT" e2e_pointer_at "$1" "$2" || fail "the pointer did not reach ($1, $2)"
   xdotool click 1
+}
+
+# --- Boxes -------------------------------------------------------------------
+
+e2e_focus_is() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# frame_extents ID: the frame a window manager put around the window,
+# "left right top bottom"; "0 0 0 0" with none.
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ',')
+  echo "${extents:-0 0 0 0}"
+}
+
+# expect_box_up NAME: the box titled NAME is up, has the keyboard without being
+# given it, is centred on the screen and lies on top: its area on screen is
+# mostly its own light face. Sets BOX_ID.
+expect_box_up() {
+  local x y width height left right top bottom light
+  BOX_ID=$(wait_for_window "$1") || fail "no box $1"
+  wait_until "$E2E_WAIT" e2e_focus_is "$BOX_ID" || fail "the box $1 does not have the keyboard"
+  read -r x y width height < <(xwininfo -id "$BOX_ID" | awk '/Absolute upper-left X|Absolute upper-left Y|Width|Height/ { printf "%s ", $NF } END { print "" }')
+  read -r left right top bottom < <(frame_extents "$BOX_ID")
+  local centre_x=$(((x - left + x + width + right) / 2)) centre_y=$(((y - top + y + height + bottom) / 2))
+  # Within a title bar's height: a window manager frames the box after it is placed.
+  [ "$centre_x" -ge 955 ] && [ "$centre_x" -le 965 ] && [ "$centre_y" -ge 520 ] && [ "$centre_y" -le 560 ] ||
+    fail "the box $1 is centred at ($centre_x, $centre_y), not on the screen's centre"
+  screenshot "$E2E_LOGS/box.png"
+  light=$(convert "$E2E_LOGS/box.png" -crop "${width}x${height}+$x+$y" +repage -colorspace Gray -threshold 80% -format '%[fx:mean]' info:)
+  awk -v l="$light" 'BEGIN { exit !(l > 0.6) }' || fail "the box $1 is not on top: only $light of its area is light"
+}
+
+# close_box_to NAME OWNER: Enter, sent to whatever has the keyboard, closes the
+# box titled NAME; then the window OWNER (an id) has the keyboard again.
+# The program may learn that the box has the keyboard a moment after the X
+# server says so, and a key pressed in between is lost: Enter is pressed again
+# while the box stays.
+e2e_box_closed_by_return() {
+  xdotool key Return
+  wait_until 2 e2e_window_gone "$1"
+}
+
+close_box_to() {
+  wait_until "$E2E_WAIT" e2e_box_closed_by_return "$1" || fail "Enter does not close the box $1"
+  wait_until "$E2E_WAIT" e2e_focus_is "$2" || fail "the keyboard did not come back to window $2 after the box $1"
 }
 
 # --- Screens and files -------------------------------------------------------------

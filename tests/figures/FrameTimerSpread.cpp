@@ -35,7 +35,7 @@ double percentile(std::vector<double> values, double share)
 
 int main(int argc, char** argv)
 {
-    platform::QtBackend backend(argc, argv);
+    platform::QtBackend backend(argc, argv, "Vantor", "vantor");
     // The frame tick's sounds play as in the game, unless VANTOR_MUTE is set.
     if (!SoundMutedByEnvironment())
         backend.enableSound("frame_timer_spread");

@@ -6,18 +6,28 @@ source "$(dirname "$0")/kelmor_e2e.sh"
 mkdir "$WORK/User"
 start_kelmor
 
-# Where it was designed, at its designed size: there is no frame to subtract.
-geometry=$(xwininfo -id "$KELMOR_WINDOW" | awk '/Absolute upper-left X|Absolute upper-left Y|Width|Height/ { printf "%s ", $NF }')
-[ "$geometry" = "204 230 696 480 " ] || fail "window at x y width height $geometry"
+# Where it was designed, at its designed outer size, frame included where a
+# window manager draws one.
+outer_geometry() {
+  local x y width height left right top bottom
+  read -r x y width height < <(xwininfo -id "$KELMOR_WINDOW" | awk '/Absolute upper-left X|Absolute upper-left Y|Width|Height/ { printf "%s ", $NF } END { print "" }')
+  read -r left right top bottom < <(frame_extents "$KELMOR_WINDOW")
+  geometry="$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+  [ "$geometry" = "204 230 696 480" ]
+}
+wait_until "$E2E_WAIT" outer_geometry || fail "window at x y width height $geometry"
+names=$(xprop -id "$KELMOR_WINDOW" WM_NAME WM_CLASS | tr '\n' ' ')
+[ "$names" = 'WM_NAME(STRING) = "Kelmor" WM_CLASS(STRING) = "vantor-repair", "Kelmor" ' ] || fail "window names: $names"
 
 # The window is painted: button-face grey, with the caption on the button.
 # The caption's extent is that of its dark pixels; the threshold keeps the
 # focus frame of the focused button out of them.
+read -r client_x client_y < <(client_origin)
 window_painted() {
   screenshot "$AUX/window.png"
   WHY="the window is not button-face grey"
-  [ "$(pixel_at "$AUX/window.png" $((204 + 10)) $((230 + 10)))" = "240,240,240" ] || return 1
-  extent=$(convert "$AUX/window.png" -crop "${BUTTON_WIDTH}x${BUTTON_HEIGHT}+$((204 + BUTTON_LEFT))+$((230 + BUTTON_TOP))" +repage \
+  [ "$(pixel_at "$AUX/window.png" $((client_x + 10)) $((client_y + 10)))" = "240,240,240" ] || return 1
+  extent=$(convert "$AUX/window.png" -crop "${BUTTON_WIDTH}x${BUTTON_HEIGHT}+$((client_x + BUTTON_LEFT))+$((client_y + BUTTON_TOP))" +repage \
     -colorspace gray -threshold 30% -negate -trim -format '%w %h %X %Y' info:)
   read -r width height left top <<<"$extent"
   WHY="no caption on the button"

@@ -63,11 +63,11 @@ expect_box() {
   wait_for_window "$ERROR_BOX" >/dev/null || fail "no error box $1"
 }
 
-# close_box: presses Enter in the open box and waits until it is gone.
+# close_box: the open box has the keyboard, centred on the screen; Enter
+# closes it and gives the keyboard back to the window.
 close_box() {
-  focus "$ERROR_BOX"
-  xdotool key Return
-  wait_until_gone "$ERROR_BOX"
+  expect_box_up "$ERROR_BOX"
+  close_box_to "$ERROR_BOX" "$KELMOR_WINDOW"
 }
 
 reader_holds() {

@@ -6,6 +6,7 @@
 #include "platform/qt/X11Presenter.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,9 +19,17 @@ namespace platform {
 FormWindow::FormWindow(Form& form)
     : m_form(form)
 {
-    setWindowTitle(QString::fromStdString(form.caption));
-    if (form.borderStyle == BorderStyle::None)
+    const QString caption = QString::fromStdString(form.caption);
+    // A form without a title bar never shows its caption, but the desktop's
+    // task switcher would: it shows the program's name there instead.
+    if (form.borderStyle == BorderStyle::None) {
         setWindowFlag(Qt::FramelessWindowHint);
+        setWindowTitle(QCoreApplication::applicationName());
+    } else {
+        setWindowTitle(caption);
+    }
+    // Tells the program's windows apart where they share a title.
+    setWindowRole(caption);
     if (form.cursor == CursorShape::Cross)
         setCursor(Qt::CrossCursor);
     // Every pixel comes from the surface; Qt need not clear first.

@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 namespace platform {
@@ -26,6 +28,54 @@ struct TimerSlot {
 };
 
 FormWindow* windowOf(Form& form) { return static_cast<FormWindow*>(form.backendData); }
+
+// The designed size is the outer size, frame included. A window manager tells
+// the frame's size only once it has framed the window; the window is then made
+// smaller by that much, once. With no window manager there is no frame.
+class OuterSizeKeeper : public QObject {
+public:
+    OuterSizeKeeper(QWidget& window, QSize outer)
+        : QObject(&window)
+        , m_window(window)
+        , m_outer(outer)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Move && event->type() != QEvent::Resize && event->type() != QEvent::Show)
+            return false;
+        const QSize frame = m_window.frameGeometry().size() - m_window.size();
+        if (frame.width() <= 0 && frame.height() <= 0)
+            return false;
+        m_window.removeEventFilter(this);
+        m_window.resize(m_outer - frame);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    QSize m_outer;
+};
+
+// Centred on the screen rather than on its parent, as the program's boxes
+// have always been.
+class ScreenCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // Sizes the box to its text, before it reaches the screen.
+        QMessageBox::showEvent(event);
+        const QRect screen = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())->geometry();
+        move(screen.center() - rect().center());
+    }
+};
 
 // One surface pixel is one screen pixel, whatever the desktop's scale: the
 // variables that would scale every window are dropped, and the screen's DPI
@@ -53,12 +103,32 @@ void presentDirectly(Form& form, FormWindow& window)
     window.presentWith(X11Presenter::create(*memory, static_cast<std::uint32_t>(window.winId()), { surface.width(), surface.height() }));
 }
 
+// The game relies on X11's behaviour (window positions, detectable
+// auto-repeat), so it runs as an X11 client wherever an X display is
+// reachable, Xwayland included, and natively on Wayland otherwise; should the
+// first fail to open, Qt tries the other. A window system chosen by the user
+// is kept.
+void chooseWindowSystem(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+}
+
 } // namespace
 
 struct QtBackend::Private {
     std::unique_ptr<QApplication> application;
     std::unordered_map<Timer*, TimerSlot> timers;
     std::unique_ptr<SoundDevice> sound;
+    // The form window shown last: a box's parent when no form has the keyboard.
+    FormWindow* lastShown = nullptr;
     bool quitRequested = false;
     int exitStatus = 0;
 };
@@ -73,11 +143,18 @@ bool QtBackend::displayNamed()
     return false;
 }
 
-QtBackend::QtBackend(int& argc, char** argv)
+QtBackend::QtBackend(int& argc, char** argv, const char* programName, const char* desktopFileName)
     : d(std::make_unique<Private>())
 {
     keepOnePixelPerPixel();
+    chooseWindowSystem(argc, argv);
+    // The X11 class's instance part; the class part is the program's name.
+    // Qt reads both when it creates the first window.
+    if (qEnvironmentVariableIsEmpty("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", desktopFileName);
     d->application = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromUtf8(programName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopFileName));
     // Hiding every window (the game on its way back to the title) must not end
     // the program; only the main form's closing does.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -151,6 +228,7 @@ void QtBackend::formShown(Form& form)
             const Rect& r = form.outerBounds;
             window->move(r.left, r.top);
             window->resize(r.right - r.left, r.bottom - r.top);
+            new OuterSizeKeeper(*window, QSize(r.right - r.left, r.bottom - r.top));
         }
     }
     if (form.maximized) {
@@ -158,14 +236,8 @@ void QtBackend::formShown(Form& form)
         window->showFullScreen();
     } else {
         window->show();
-        // The designed size is the outer size, frame included, where the
-        // window system tells us the frame.
-        const QSize frame = window->frameGeometry().size() - window->geometry().size();
-        if (!frame.isEmpty()) {
-            const Rect& r = form.outerBounds;
-            window->resize(r.right - r.left - frame.width(), r.bottom - r.top - frame.height());
-        }
     }
+    d->lastShown = window;
     window->raise();
     window->activateWindow();
     // A form with buttons keeps the focus on its first button.
@@ -187,16 +259,37 @@ void QtBackend::surfaceChanged(Form& form, const Rect& area)
 
 void QtBackend::formDestroyed(Form& form)
 {
+    if (d->lastShown == windowOf(form))
+        d->lastShown = nullptr;
     delete windowOf(form);
     form.backendData = nullptr;
 }
 
 void QtBackend::messageBox(BoxKind kind, const std::string& title, const std::string& text)
 {
-    QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-        QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+    // Parented, the box is stacked above the form by any window manager, even
+    // a full-screen form that keeps the keyboard.
+    QWidget* parent = activeFormWindow();
+    ScreenCentredBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::Information,
+        QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, parent);
     // A nested event loop: timers go on firing while the box is up.
     box.exec();
+    if (parent && parent->isVisible()) {
+        parent->raise();
+        parent->activateWindow();
+    }
+}
+
+QWidget* QtBackend::activeFormWindow() const
+{
+    if (auto* active = dynamic_cast<FormWindow*>(QApplication::activeWindow()))
+        return active;
+    if (d->lastShown && d->lastShown->isVisible())
+        return d->lastShown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (dynamic_cast<FormWindow*>(widget) && widget->isVisible())
+            return widget;
+    return nullptr;
 }
 
 int QtBackend::runLoop()

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+class QWidget;
+
 namespace platform {
 
 // The backend of the two programs: real windows, keys, mouse, timers and
@@ -15,8 +17,11 @@ public:
     // Whether the environment names a display to show windows on.
     static bool displayNamed();
 
-    // Starts Qt; needs a display.
-    QtBackend(int& argc, char** argv);
+    // Starts Qt; needs a display. `programName` is what the desktop shows for
+    // windows without a caption of their own and the X11 class of every
+    // window; `desktopFileName` names the program's menu entry (without
+    // ".desktop"), so that the desktop groups the windows with their launcher.
+    QtBackend(int& argc, char** argv, const char* programName, const char* desktopFileName);
     ~QtBackend() override;
 
     // Opens the sound output in the background; without this call the
@@ -38,6 +43,9 @@ public:
     void quit(int exitStatus) override;
 
 private:
+    // The form that has the keyboard, else the one shown last if still shown.
+    QWidget* activeFormWindow() const;
+
     struct Private;
     std::unique_ptr<Private> d;
 };
