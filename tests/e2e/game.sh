@@ -271,10 +271,16 @@ missing-level)
   focus "$TITLE_WINDOW"
   start_picture
   focus "$ERROR_BOX"
-  xdotool key Return
+  # Enter goes down in the box and comes up in the game window, as a player's
+  # key does: its release must not try the missing level again. (Held that
+  # long, the key would repeat into the game window: the server is told not to.)
+  xset r off
+  xdotool keydown Return
   wait_until_gone "$ERROR_BOX"
   focus "$GAME_WINDOW"
+  xdotool keyup Return
   wait_for_screen button_face_shown
+  ! wait_until 3 e2e_window_shown "$ERROR_BOX" >/dev/null || fail "the Enter that closed the box showed it again"
   xdotool key Escape
   wait_for_window "$TITLE_WINDOW" >/dev/null || fail "Escape does not lead back to the title"
   wait_until_gone "$GAME_WINDOW"

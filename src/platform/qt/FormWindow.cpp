@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -139,10 +140,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     if (x11)
         x11->settle();
     // A held key's auto-repeat presses are further key-downs, as the game expects.
-    if (auto key = virtualKeyOf(*event))
+    if (auto key = virtualKeyOf(*event)) {
+        m_keysDown.insert(physicalKey(*event));
         m_form.keyDown(*key, shiftStateFor(event->modifiers().toInt()));
-    else
+    } else {
         QWidget::keyPressEvent(event);
+    }
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event)
@@ -155,6 +158,10 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event)
         QWidget::keyReleaseEvent(event);
         return;
     }
+    // Only a key that went down here comes up here: the Enter that closed a
+    // box must not also act on the window below it.
+    if (m_keysDown.erase(physicalKey(*event)) == 0)
+        return;
     const ShiftState shift = shiftStateFor(event->modifiers().toInt());
     // On X11 Qt's own auto-repeat flag on a release is a guess that fails
     // under load; elsewhere Qt makes the repeats itself and knows them.
@@ -163,6 +170,22 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event)
             [this, key = *key, shift] { m_form.keyUp(key, shift); });
     else if (!event->isAutoRepeat())
         m_form.keyUp(*key, shift);
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    // The releases of keys held now go to another window.
+    m_keysDown.clear();
+    QWidget::hideEvent(event);
+}
+
+// The key itself, whatever it writes: the server's key code where there is
+// one, else Qt's name for it, apart from every key code.
+std::uint32_t FormWindow::physicalKey(const QKeyEvent& event)
+{
+    if (event.nativeScanCode() != 0)
+        return event.nativeScanCode();
+    return 0x80000000u | static_cast<std::uint32_t>(event.key());
 }
 
 Control* FormWindow::pictureAt(QPoint point) const

@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 namespace platform {
 
@@ -34,12 +36,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Control* pictureAt(QPoint point) const;
+    static std::uint32_t physicalKey(const QKeyEvent& event);
+
+    // The keys that went down in this window and are not yet released. A key
+    // pressed elsewhere (Enter answering a box) is released here unseen.
+    std::unordered_set<std::uint32_t> m_keysDown;
 
     Form& m_form;
     Control* m_pressed = nullptr;
