@@ -79,7 +79,10 @@ folder=$HOME/.local/share/vantor
 [ "$("$vantor" --version)" = "vantor $version" ] || fail "vantor --version printed '$("$vantor" --version)'"
 [ "$("$prefix/games/vantor-repair" --version)" = "vantor-repair $version" ] || fail "vantor-repair --version"
 [ "$("$prefix/lib/games/vantor/ProjectVantor" --version)" = "ProjectVantor $version" ] || fail "ProjectVantor --version"
-"$vantor" --help | grep -qx "Working folder: $folder" || fail "vantor --help does not name the working folder"
+# Read whole: grep -q would stop reading early, and the launcher's later lines
+# would meet a closed pipe.
+help=$("$vantor" --help)
+grep -qx "Working folder: $folder" <<<"$help" || fail "vantor --help does not name the working folder"
 status=0
 "$vantor" --fulscreen >"$scratch/out" 2>"$scratch/err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended with status $status"
