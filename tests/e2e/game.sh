@@ -8,6 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xvfb.sh
 . "$here/xvfb.sh"
+# shellcheck source=screens.sh
+. "$here/screens.sh"
 
 program=$1
 assets=$2
@@ -46,8 +48,6 @@ expect_full_screen() {
   [ "$geometry" = "X=0 Y=0 WIDTH=1920 HEIGHT=1080 " ] || fail "window $1 does not fill the screen: $geometry"
 }
 
-start_picture() { click_at $((72 + 161)) $((416 + 71)); }
-exit_picture() { click_at $((64 + 161)) $((576 + 71)); }
 
 # bright_share FILE WxH+X+Y: the share of pixels in the area brighter than a quarter.
 bright_share() {
@@ -64,11 +64,6 @@ progress_is() {
   wait_for_bytes "$work/User/Userdata.usd" "$(printf "$1" | od -An -v -tx1 | tr -d ' \n')" "$2"
 }
 
-# A frame has been shown: the full health bar is there. Leaves the screenshot in $shot.
-frame_shown() {
-  screenshot "$shot"
-  [ "$(pixel_at "$shot" 500 758)" = "0,255,0" ]
-}
 
 # Starts the game from the title at level 1 of 10 and waits for its first frames.
 start_playing() {
@@ -82,20 +77,6 @@ start_playing() {
   wait_for_screen frame_shown
 }
 
-# The title's three pictures unscaled at their places: the background where the
-# two word pictures leave it uncovered, and the word pictures whole. Sets WHY.
-title_shown() {
-  local placed differing
-  screenshot "$shot"
-  for placed in "title-background.jpg 1024x416+0+0 1024x416+0+0" "title-background.jpg 630x352+394+416 630x352+394+416" \
-                "title-play.jpg 322x143+72+416 322x143+0+0" "title-exit.jpg 322x143+64+576 322x143+0+0"; do
-    set -- $placed
-    convert "$shot" -crop "$2" +repage "$work/shown.png"
-    convert "$assets/$1" -crop "$3" +repage "$work/picture.png"
-    differing=$(compare -metric AE -fuzz 4% "$work/shown.png" "$work/picture.png" null: 2>&1 || true)
-    [ "${differing%% *}" -lt 100 ] 2>/dev/null || { WHY="$1 is not shown at $2 ($differing pixels differ)"; return 1; }
-  done
-}
 
 # The mission-accomplished picture is at (350, 300) and nowhere beside it. Sets WHY.
 message_shown() {
@@ -112,11 +93,6 @@ message_gone() {
   [ "$(yellow_count "$shot" 200x120+350+300)" -eq 0 ]
 }
 
-# The game window shows only its own colour.
-button_face_shown() {
-  screenshot "$shot"
-  pixels_are "$shot" "600 400 240,240,240 game window with no play" "1600 900 240,240,240 game window with no play"
-}
 
 # The ship's hull spans rows 35 to 63 of its 100 x 100 picture at x 30.
 # hull_share Y: how much of the hull's band is bright with the ship at Y.

@@ -6,6 +6,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xvfb.sh
 . "$here/xvfb.sh"
+# shellcheck source=screens.sh
+. "$here/screens.sh"
 
 # shellcheck source=busy-load.sh
 . "$here/busy-load.sh"
@@ -27,10 +29,6 @@ shot=$work/screen.png
 start_xvfb
 on_exit stop_busy_load
 
-frame_shown() {
-  screenshot "$shot"
-  [ "$(pixel_at "$shot" 500 758)" = "0,255,0" ]
-}
 
 # Starts the game from the title at level 1 of 10 and waits for its first frames.
 start_playing() {
@@ -65,17 +63,6 @@ expect_auto_repeat() {
   focus "$GAME_WINDOW"
 }
 
-# laser_starts FILE: the left edges of the lasers on the shot row of a ship at
-# its start height, right of the ship and left of x 1120 (further right the
-# frame may show stale pixels), one per line. A laser is a red run at least 25
-# columns wide; a torpedo's red is narrower.
-laser_starts() {
-  convert "$1" -crop 980x30+140+235 +repage -fx 'r>0.5 && g<0.35 && b<0.35 ? 1 : 0' -scale '980x1!' \
-    -depth 8 txt:- | awk -F'[,:() ]+' '
-      NR > 1 && $3 + 0 > 0 { if (!width) start = $1; width++; next }
-      NR > 1 { if (width >= 25) print start + 140; width = 0 }
-      END { if (width >= 25) print start + 140 }'
-}
 
 # hull_right FILE: the rightmost column of the ship's hull at its start height.
 hull_right() {
@@ -146,7 +133,7 @@ hold-space)
     sleep 0.5
     screenshot "$shot"
     lasers=$(laser_starts "$shot" | tr '\n' ' ')
-    gaps=$(awk -v lasers="$lasers" 'BEGIN { n = split(lasers, x, " "); for (i = 2; i <= n; i++) printf "%d ", x[i] - x[i - 1] }')
+    gaps=$(laser_gaps "$shot")
     echo "try $try: lasers at $lasers"
     clean=$([ "$(wc -w <<<"$gaps")" -ge 3 ] && echo yes || echo no)
     for gap in $gaps; do
