@@ -23,19 +23,23 @@ void Mixer::start(Samples samples)
         voice = std::min_element(m_voices.begin(), m_voices.end(),
             [](const Voice& a, const Voice& b) { return a.startOrder < b.startOrder; });
     *voice = Voice { std::move(samples), 0, ++m_started };
+    m_silent = 0;
 }
 
 void Mixer::mix(std::span<std::int16_t> out)
 {
     for (std::int16_t& sample : out) {
         std::int32_t sum = 0;
+        bool playing = false;
         for (Voice& voice : m_voices) {
             if (!voice.samples)
                 continue;
+            playing = true;
             sum += (*voice.samples)[voice.position];
             if (++voice.position == voice.samples->size())
                 voice.samples.reset();
         }
+        m_silent = playing ? 0 : m_silent + 1;
         const float level = std::abs(static_cast<float>(sum));
         if (level * m_gain > Ceiling)
             m_gain = Ceiling / level;

@@ -14,7 +14,8 @@ namespace platform {
 // - The sum passes a limiter: a sample that would go past Ceiling turns the
 //   gain down at once, and the gain comes back over about 50 ms, so many
 //   sounds together grow no louder than the ceiling and never clip.
-// Not thread-safe: the sound device calls mix() under the lock it takes for start().
+// Not thread-safe: the sound device starts and mixes on its audio thread alone;
+// other threads hand it clips through a queue of its own.
 class Mixer {
 public:
     static constexpr int MaxVoices = 12;
@@ -26,6 +27,10 @@ public:
     void mix(std::span<std::int16_t> out);
 
     int voicesPlaying() const;
+    // How many samples mix() has put out since the last voice ended: 0 while
+    // any voice plays or one was started since. The sound device closes after
+    // a while of silence.
+    std::size_t silentFor() const { return m_silent; }
     // The samples each busy voice plays, oldest first.
     std::vector<const std::vector<std::int16_t>*> voices() const;
 
@@ -38,6 +43,7 @@ private:
 
     std::array<Voice, MaxVoices> m_voices;
     std::uint64_t m_started = 0;
+    std::size_t m_silent = 0;
     float m_gain = 1.0f;
 };
 

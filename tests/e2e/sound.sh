@@ -7,10 +7,17 @@
 #               and ends normally.
 # muted-env:    with VANTOR_MUTE=1 it does not look for a device and says nothing.
 # muted-option: the same with --mute.
+# dummy-device: on SDL's dummy output, which takes samples at the pace of a
+#               real device: nothing is said, the device is open while shots
+#               and explosions sound, closed once the title has been silent
+#               a while, and opened again by the next game's sounds.
+# Every scenario runs with a busy loop on every core.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xvfb.sh
 . "$here/xvfb.sh"
+# shellcheck source=busy-load.sh
+. "$here/busy-load.sh"
 
 program=$1
 scenario=$2
@@ -34,7 +41,10 @@ options=()
 case $scenario in
 muted-env) export VANTOR_MUTE=1 ;;
 muted-option) options=(--mute) ;;
+dummy-device) export SDL_AUDIODRIVER=dummy ;;
 esac
+on_exit stop_busy_load
+start_busy_load
 
 # Standard error alone, apart from the program's log.
 (cd "$work" && exec "$program" "${options[@]}") 2>"$work/stderr" &
@@ -53,25 +63,44 @@ frames_change() {
 one_line_said() {
   [ "$(wc -l <"$work/stderr")" -ge 1 ]
 }
+# SDL feeds an open device from a thread of its own, named after it.
+device_open() {
+  grep -qs '^SDLAudio' /proc/"$APP_PID"/task/*/comm
+}
+device_closed() {
+  ! device_open
+}
 
+# Plays a while and goes back to the title: lasers, repeat lasers, a torpedo,
+# hits and explosions; the enemies fire back. The fire key goes down with the
+# first frame, before the enemies come near, however slowly the checks run.
 focus Form2
 click_at $((72 + 161)) $((416 + 71))
 focus Form1
-wait_until "$E2E_WAIT" health_bar_full || fail "no frame shown"
-# Fire for a while: lasers, repeat lasers, a torpedo, hits and explosions;
-# the enemies fire back.
 xdotool keydown space
+wait_until "$E2E_WAIT" health_bar_full || fail "no frame shown"
 wait_until "$E2E_WAIT" frames_change || fail "the frames stopped"
 xdotool key alt
 screenshot "$shot"
 wait_until "$E2E_WAIT" frames_change || fail "the frames stopped"
+[ "$scenario" != dummy-device ] || wait_until "$E2E_WAIT" device_open || fail "no sound device open while playing"
 xdotool keyup space
 kill -0 "$APP_PID" || fail "the game ended while playing"
-[ "$scenario" != no-device ] || wait_until "$E2E_WAIT" one_line_said || fail "nothing said about the missing sound"
-
-# Back to the title and out through the exit picture.
 xdotool key Escape
 focus Form2
+[ "$scenario" != no-device ] || wait_until "$E2E_WAIT" one_line_said || fail "nothing said about the missing sound"
+
+if [ "$scenario" = dummy-device ]; then
+  wait_until "$E2E_WAIT" device_closed || fail "the sound device stays open on a silent title"
+  # The start picture's click and the new game's first sounds open it again.
+  click_at $((72 + 161)) $((416 + 71))
+  wait_until "$E2E_WAIT" device_open || fail "the sound device was not opened again"
+  focus Form1
+  xdotool key Escape
+  focus Form2
+fi
+
+# Out through the exit picture.
 click_at $((64 + 161)) $((576 + 71))
 wait_for_exit
 [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
@@ -82,8 +111,8 @@ no-device)
   [ "$lines" -eq 1 ] && grep -q '^ProjectVantor: no sound: ' "$work/stderr" \
     || fail "expected one line about the missing sound, got: $(cat "$work/stderr")"
   ;;
-muted-env | muted-option)
-  [ "$lines" -eq 0 ] || fail "a muted game printed: $(cat "$work/stderr")"
+muted-env | muted-option | dummy-device)
+  [ "$lines" -eq 0 ] || fail "the game printed: $(cat "$work/stderr")"
   ;;
 *)
   fail "no scenario $scenario"

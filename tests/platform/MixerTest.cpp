@@ -92,6 +92,30 @@ TEST(MixerTest, NegativeSumsAreLimitedToo)
     EXPECT_EQ(*std::min_element(out.begin(), out.end()), -Mixer::Ceiling);
 }
 
+// The sound device closes after a while of silence: the count must start at
+// the end of the longest voice, not at its start nor at a mix call's start.
+TEST(MixerTest, SilenceCountsFromTheEndOfTheLastVoice)
+{
+    Mixer mixer;
+    mixer.start(clip(100, 1000));
+    mixer.start(clip(300, 1000));
+    mixed(mixer, 250);
+    EXPECT_EQ(mixer.silentFor(), 0u) << "the long voice still plays";
+    mixed(mixer, 100);
+    EXPECT_EQ(mixer.silentFor(), 50u);
+    mixed(mixer, 10);
+    EXPECT_EQ(mixer.silentFor(), 60u);
+
+    mixer.start(clip(0, 0));
+    EXPECT_EQ(mixer.silentFor(), 60u) << "an empty clip plays nothing";
+    mixer.start(clip(5, 1));
+    EXPECT_EQ(mixer.silentFor(), 0u) << "started, though not mixed yet";
+    mixed(mixer, 5);
+    EXPECT_EQ(mixer.silentFor(), 0u);
+    mixed(mixer, 1);
+    EXPECT_EQ(mixer.silentFor(), 1u);
+}
+
 TEST(MixerTest, EmptyClipsTakeNoVoice)
 {
     Mixer mixer;
