@@ -36,8 +36,8 @@ constexpr Uint16 PeriodSamples = 1024;
 // few milliseconds, on the device's own thread.
 constexpr std::size_t IdleSamples = 2 * SoundClip::SampleRate;
 
-// Clips asked for while an open took longer than this are stale by the time
-// it is done: they are dropped rather than heard late.
+// A clip that waited longer than this for the device (a slow open, or one
+// that had to wait for a close to finish) is dropped rather than heard late.
 constexpr auto StaleAfter = std::chrono::milliseconds(200);
 
 // After a failed open the device is tried again no sooner than this.
@@ -59,9 +59,14 @@ struct SoundDevice::Shared {
     std::condition_variable wake;
     std::condition_variable finished;
     State state = State::Starting;
-    // Clips started since the last callback, oldest first; no more than a
-    // mixer has voices, since older ones would lose their voice at once.
-    std::vector<Mixer::Samples> pending;
+    // Clips started since the last callback, oldest first, with the time they
+    // were asked for; no more than a mixer has voices, since older ones would
+    // lose their voice at once.
+    struct Request {
+        Mixer::Samples samples;
+        Clock::time_point asked;
+    };
+    std::vector<Request> pending;
     bool idle = false;
     bool quit = false;
     bool done = false;
@@ -69,7 +74,7 @@ struct SoundDevice::Shared {
 
     // The callback's alone while the device is open, the device thread's while not.
     Mixer mixer;
-    std::vector<Mixer::Samples> starting;
+    std::vector<Request> starting;
 
     // The device thread's alone.
     SDL_AudioDeviceID device = 0;
@@ -90,7 +95,7 @@ struct SoundDevice::Shared {
                 return;
             if (pending.size() == Mixer::MaxVoices)
                 pending.erase(pending.begin());
-            pending.push_back(std::move(samples));
+            pending.push_back({ std::move(samples), Clock::now() });
             openNeeded = state == State::Closed;
         }
         if (openNeeded)
@@ -108,9 +113,13 @@ struct SoundDevice::Shared {
             std::lock_guard guard(lock);
             starting.swap(pending);
         }
-        for (Mixer::Samples& samples : starting)
-            mixer.start(std::move(samples));
-        starting.clear();
+        if (!starting.empty()) {
+            const auto now = Clock::now();
+            for (Request& request : starting)
+                if (now - request.asked < StaleAfter)
+                    mixer.start(std::move(request.samples));
+            starting.clear();
+        }
         mixer.mix(out);
         if (mixer.silentFor() < IdleSamples)
             return;
@@ -155,9 +164,7 @@ struct SoundDevice::Shared {
         const State before = state;
         state = State::Opening;
         guard.unlock();
-        const auto began = Clock::now();
         const bool opened = openDevice();
-        const bool late = Clock::now() - began > StaleAfter;
         guard.lock();
         if (!opened) {
             pending.clear();
@@ -166,8 +173,6 @@ struct SoundDevice::Shared {
             retryAt = Clock::now() + RetryAfter;
             return;
         }
-        if (late)
-            pending.clear();
         idle = false;
         state = State::Open;
         guard.unlock();
