@@ -63,11 +63,11 @@ void scroll()
         ScrollX = 0;
 }
 
+// Each row of tiles starts at ScrollX, one tile width apart.
 void drawBackground(TForm1& form, Canvas& canvas)
 {
     for (std::int32_t row = 0; row < TileRows; ++row)
-        for (std::int32_t column = 0; column < TileColumns; ++column)
-            form.ImageList1.draw(canvas, wrap::add(column * TileSize, ScrollX), row * TileSize, 0);
+        form.ImageList1.drawRow(canvas, ScrollX, row * TileSize, 0, TileColumns);
 }
 
 bool playerShotHits(const TShoot& shot, const TEnemy& enemy)

@@ -1,7 +1,6 @@
 #include "platform/ImageList.h"
 
 #include "platform/Bitmap.h"
-#include "platform/ClipBox.h"
 #include "platform/Error.h"
 
 #include <algorithm>
@@ -9,6 +8,37 @@
 #include <string>
 
 namespace platform {
+
+namespace {
+
+void copyPixels(Pixel* to, const Pixel* from, std::int64_t count)
+{
+    std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Pixel));
+}
+
+// Fills row[left, right) with `pattern` repeated every `width` pixels from
+// `origin` (at most left): one period from the pattern, then what is already
+// written copied onto its own end, a whole number of periods at a time.
+void repeatPattern(Pixel* row, std::int64_t left, std::int64_t right, const Pixel* pattern, std::int64_t origin, int width)
+{
+    const std::int64_t phase = (left - origin) % width;
+    const std::int64_t length = right - left;
+    Pixel* to = row + left;
+    std::int64_t done = std::min(width - phase, length);
+    copyPixels(to, pattern + phase, done);
+    if (done < length) {
+        const std::int64_t rest = std::min(phase, length - done);
+        copyPixels(to + done, pattern, rest);
+        done += rest;
+    }
+    while (done < length) {
+        const std::int64_t more = std::min(done, length - done);
+        copyPixels(to + done, to, more);
+        done += more;
+    }
+}
+
+} // namespace
 
 ImageList::ImageList(int width, int height)
     : m_width(width)
@@ -23,8 +53,9 @@ void ImageList::add(const MaskedPicture& frame)
         throw Error("A picture of " + std::to_string(frame.width) + " x " + std::to_string(frame.height)
             + " does not fit an image list of " + std::to_string(m_width) + " x " + std::to_string(m_height));
 
-    Frame stored { frame, false, {} };
+    Frame stored { frame, false, {}, {} };
     for (int row = 0; row < frame.height; ++row) {
+        stored.rowStart.push_back(stored.runs.size());
         const std::uint8_t* mask = frame.opaque.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(frame.width);
         int column = 0;
         while (column < frame.width) {
@@ -34,45 +65,78 @@ void ImageList::add(const MaskedPicture& frame)
             while (column < frame.width && mask[column] != 0)
                 ++column;
             if (column > first)
-                stored.runs.push_back({ row, first, column - first });
+                stored.runs.push_back({ first, column - first });
         }
     }
+    stored.rowStart.push_back(stored.runs.size());
     stored.fullyOpaque = std::all_of(frame.opaque.begin(), frame.opaque.end(), [](std::uint8_t o) { return o != 0; });
     m_frames.push_back(std::move(stored));
 }
 
+ClipBox ImageList::reach(const Bitmap& target, std::int32_t x, std::int32_t y, int index, std::int32_t copies) const
+{
+    if (index < 0 || index >= count() || copies <= 0)
+        return {};
+    // In 64 bits no copy wraps around; one that would in 32 bits lies far
+    // outside any bitmap either way.
+    const ClipBox placed = ClipBox::sized(x, y, std::int64_t { m_width } * copies, m_height);
+    return placed.intersect({ 0, 0, target.width(), target.height() });
+}
+
 void ImageList::draw(Canvas& canvas, std::int32_t x, std::int32_t y, int index) const
 {
-    if (index < 0 || index >= count())
-        return;
-    const Frame& frame = m_frames[static_cast<std::size_t>(index)];
-    Bitmap& target = canvas.target();
-    const ClipBox placed = ClipBox::sized(x, y, m_width, m_height);
-    const ClipBox visible = placed.intersect({ 0, 0, target.width(), target.height() });
+    drawRow(canvas, x, y, index, 1);
+}
+
+void ImageList::drawRow(Canvas& canvas, std::int32_t x, std::int32_t y, int index, std::int32_t copies) const
+{
+    const ClipBox visible = reach(canvas.target(), x, y, index, copies);
     if (visible.empty())
         return;
+    drawWithin(canvas.target(), visible, x, y, index, copies);
+    canvas.notifyChanged(visible.toRect());
+}
 
-    const Pixel* pixels = frame.picture.pixels.data();
-    auto copy = [&](std::int64_t row, std::int64_t left, std::int64_t right) {
-        const Pixel* from = pixels + (row - y) * m_width + (left - x);
-        std::memcpy(target.row(static_cast<int>(row)) + left, from, static_cast<std::size_t>(right - left) * sizeof(Pixel));
-    };
-
+void ImageList::drawWithin(Bitmap& target, const ClipBox& clip, std::int32_t x, std::int32_t y, int index,
+    std::int32_t copies) const
+{
+    const ClipBox visible = reach(target, x, y, index, copies).intersect(clip);
+    if (visible.empty())
+        return;
+    const Frame& frame = m_frames[static_cast<std::size_t>(index)];
     if (frame.fullyOpaque) {
-        for (auto row = visible.top; row < visible.bottom; ++row)
-            copy(row, visible.left, visible.right);
-    } else {
-        for (const Run& run : frame.runs) {
-            const std::int64_t row = y + std::int64_t { run.row };
-            if (row < visible.top || row >= visible.bottom)
-                continue;
-            const std::int64_t left = std::max(visible.left, x + std::int64_t { run.first });
-            const std::int64_t right = std::min(visible.right, x + std::int64_t { run.first } + run.length);
+        drawOpaqueRow(target, frame, visible, x, y);
+        return;
+    }
+    // Only the copies that reach into the visible columns.
+    const std::int64_t firstCopy = std::max<std::int64_t>(0, (visible.left - x) / m_width);
+    const std::int64_t lastCopy = (visible.right - 1 - x) / m_width;
+    for (std::int64_t c = firstCopy; c <= lastCopy; ++c)
+        drawOne(target, frame, visible, x + c * m_width, y);
+}
+
+void ImageList::drawOpaqueRow(Bitmap& target, const Frame& frame, const ClipBox& visible, std::int64_t x, std::int64_t y) const
+{
+    const Pixel* pixels = frame.picture.pixels.data();
+    for (auto row = visible.top; row < visible.bottom; ++row)
+        repeatPattern(target.row(static_cast<int>(row)), visible.left, visible.right, pixels + (row - y) * m_width, x, m_width);
+}
+
+void ImageList::drawOne(Bitmap& target, const Frame& frame, const ClipBox& visible, std::int64_t x, std::int64_t y) const
+{
+    const Pixel* pixels = frame.picture.pixels.data();
+    for (auto row = visible.top; row < visible.bottom; ++row) {
+        const auto frameRow = static_cast<std::size_t>(row - y);
+        const Pixel* from = pixels + frameRow * static_cast<std::size_t>(m_width);
+        Pixel* to = target.row(static_cast<int>(row));
+        for (std::size_t r = frame.rowStart[frameRow]; r < frame.rowStart[frameRow + 1]; ++r) {
+            const Run& run = frame.runs[r];
+            const std::int64_t left = std::max(visible.left, x + run.first);
+            const std::int64_t right = std::min(visible.right, x + run.first + run.length);
             if (left < right)
-                copy(row, left, right);
+                copyPixels(to + left, from + (left - x), right - left);
         }
     }
-    canvas.notifyChanged(visible.toRect());
 }
 
 } // namespace platform

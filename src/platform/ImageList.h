@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/ClipBox.h"
 #include "platform/MaskedPicture.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace platform {
+
+class Bitmap;
 
 // A list of equally sized frames with 1-bit masks, drawn by index.
 // Masked pixels leave the canvas unchanged; what falls outside is clipped.
@@ -25,20 +28,36 @@ public:
     // 0..count()-1 draws nothing: the game relies on it.
     void draw(Canvas& canvas, std::int32_t x, std::int32_t y, int index) const;
 
+    // Draws `copies` of frame `index` side by side, the first at (x, y), each
+    // one frame width right of the one before: the same pixels as that many
+    // draws, with whole rows copied at once where the frame is fully opaque.
+    void drawRow(Canvas& canvas, std::int32_t x, std::int32_t y, int index, std::int32_t copies) const;
+
+    // What drawRow puts inside `clip` (and the target), with no change reported.
+    void drawWithin(Bitmap& target, const ClipBox& clip, std::int32_t x, std::int32_t y, int index,
+        std::int32_t copies) const;
+
+    // The area of the target that drawRow would change: empty where nothing is drawn.
+    ClipBox reach(const Bitmap& target, std::int32_t x, std::int32_t y, int index, std::int32_t copies) const;
+
     const MaskedPicture& frame(int index) const { return m_frames.at(static_cast<std::size_t>(index)).picture; }
 
 private:
     // A horizontal stretch of opaque pixels in one row of a frame.
     struct Run {
-        int row;
         int first;
         int length;
     };
     struct Frame {
         MaskedPicture picture;
         bool fullyOpaque = false;
+        // The runs of row r are runs[rowStart[r]] up to runs[rowStart[r + 1]].
         std::vector<Run> runs;
+        std::vector<std::size_t> rowStart;
     };
+
+    void drawOne(Bitmap& target, const Frame& frame, const ClipBox& visible, std::int64_t x, std::int64_t y) const;
+    void drawOpaqueRow(Bitmap& target, const Frame& frame, const ClipBox& visible, std::int64_t x, std::int64_t y) const;
 
     int m_width;
     int m_height;

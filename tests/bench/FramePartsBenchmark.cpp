@@ -12,8 +12,7 @@ void BM_PartBackground(benchmark::State& state)
     platform::Canvas& canvas = BackBuffer->canvas();
     for (auto _ : state) {
         for (int row = 0; row < 8; ++row)
-            for (int column = 0; column < 12; ++column)
-                Form1->ImageList1.draw(canvas, column * 100 - 20, row * 100, 0);
+            Form1->ImageList1.drawRow(canvas, -20, row * 100, 0, 14);
         benchmark::ClobberMemory();
     }
 }

@@ -113,6 +113,48 @@ TEST(ImageList, ReportsTheClippedFrameArea)
     EXPECT_EQ(reported, (std::vector<Rect> { { 6, 0, 9, 3 } }));
 }
 
+// Rows of copies, opaque or masked, clipped on either side or not at all: the
+// same pixels as one draw per copy.
+TEST(ImageList, ARowOfCopiesIsOneDrawPerCopy)
+{
+    const ImageList list = makeList();
+    const Placement starts[] = { { 0, 0 }, { -3, 1 }, { -7, -2 }, { 2, 5 }, { 8, 0 }, { -40, 0 }, { INT32_MAX - 6, 2 },
+        { INT32_MIN, 0 } };
+    for (int index : { 0, 1 })
+        for (const Placement& at : starts)
+            for (std::int32_t copies : { 0, 1, 2, 3, 7, 100 }) {
+                Bitmap row(23, 7), draws(23, 7);
+                row.canvas().fillRect({ 0, 0, 23, 7 }, clBlack);
+                draws.canvas().fillRect({ 0, 0, 23, 7 }, clBlack);
+                list.drawRow(row.canvas(), at.x, at.y, index, copies);
+                for (std::int64_t c = 0; c < copies; ++c) {
+                    const std::int64_t x = std::int64_t { at.x } + c * FrameWidth;
+                    if (x <= INT32_MAX)
+                        list.draw(draws.canvas(), static_cast<std::int32_t>(x), at.y, index);
+                }
+                ASSERT_TRUE(pixelsMatch(row, [&](int x, int y) { return draws.pixel(x, y); }))
+                    << "frame " << index << ", " << copies << " copies from " << at.x << ", " << at.y;
+            }
+}
+
+TEST(ImageList, DrawingWithinAClipLeavesTheRestAlone)
+{
+    const ImageList list = makeList();
+    const ClipBox clips[] = { { 0, 0, 23, 7 }, { 3, 1, 9, 3 }, { -5, 2, 40, 3 }, { 11, -4, 12, 20 }, { 4, 4, 4, 6 } };
+    for (int index : { 0, 1 })
+        for (const ClipBox& clip : clips) {
+            Bitmap within(23, 7), whole(23, 7);
+            within.canvas().fillRect({ 0, 0, 23, 7 }, clBlack);
+            whole.canvas().fillRect({ 0, 0, 23, 7 }, clBlack);
+            list.drawWithin(within, clip, -2, 1, index, 5);
+            list.drawRow(whole.canvas(), -2, 1, index, 5);
+            EXPECT_TRUE(pixelsMatch(within, [&](int x, int y) {
+                const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                return inside ? whole.pixel(x, y) : clBlack;
+            })) << "frame " << index << " within " << clip.left << ", " << clip.top << ", " << clip.right << ", " << clip.bottom;
+        }
+}
+
 TEST(ImageList, RefusesFramesOfAnotherSize)
 {
     ImageList list(FrameWidth, FrameHeight);
