@@ -1,11 +1,12 @@
 #include "game/UnitVantor.h"
 #include "game/Sounds.h"
+#include "platform/DeferredDrawing.h"
 
 #include <algorithm>
 #include <cstdint>
 
 // The frame tick: one step of the world per SpaceTimer event, composed on the
-// back buffer and then copied to the window in one piece.
+// back buffer and then copied to the window.
 //
 // Hit tests take the difference of two positions in 64 bits, so they are exact
 // for any coordinates a level file can hold; in play, where positions stay far
@@ -254,10 +255,9 @@ void drawTorpedoGauge(Canvas& canvas)
         canvas.rectangle(200 + 75 * i, 700, 275 + 75 * i, 730);
 }
 
-void present(TForm1& form)
+void present(TForm1& form, platform::DeferredDrawing& drawing)
 {
-    const platform::Rect frame { 0, 0, BackBufferWidth, BackBufferHeight };
-    form.canvas().copyRect(frame, BackBuffer->canvas(), frame);
+    drawing.copyTo(form.canvas(), { 0, 0, BackBufferWidth, BackBufferHeight });
 }
 
 // Only the last enemy of the level file decides. The tick remembers nothing:
@@ -282,6 +282,9 @@ void endLevelWhenLastEnemyIsGone(TForm1& form)
 void TForm1::SpaceTimerTimer()
 {
     Canvas& canvas = BackBuffer->canvas();
+    // Everything drawn on the back buffer is done at once when the frame is
+    // copied to the window, a band of rows at a time.
+    platform::DeferredDrawing drawing(canvas, FrameDrawing);
     scroll();
     drawBackground(*this, canvas);
     Player.Draw(canvas);
@@ -296,6 +299,6 @@ void TForm1::SpaceTimerTimer()
     reloadWhenFirstShotIsGone();
     drawHealthBar(canvas);
     drawTorpedoGauge(canvas);
-    present(*this);
+    present(*this, drawing);
     endLevelWhenLastEnemyIsGone(*this);
 }

@@ -3,6 +3,7 @@
 #include "game/Sounds.h"
 #include "game/World.h"
 #include "gamefiles/TextFile.h"
+#include "platform/DrawList.h"
 #include "platform/Form.h"
 #include "platform/ImageList.h"
 #include "platform/Timer.h"
@@ -26,6 +27,8 @@ public:
     platform::ImageList BamList { 100, 100 };
     platform::Timer ShootTimer;
     platform::ImageList MessageList { 200, 120 };
+    // The frame tick's drawing on the back buffer, kept until the frame is copied to the window.
+    platform::DrawList FrameDrawing;
 
     void FormShow();
     void FormClose();

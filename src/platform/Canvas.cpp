@@ -1,7 +1,9 @@
 #include "platform/Canvas.h"
 
 #include "platform/Bitmap.h"
+#include "platform/Boxes.h"
 #include "platform/ClipBox.h"
+#include "platform/DrawList.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,14 +15,6 @@ namespace platform {
 namespace {
 
 ClipBox surfaceOf(const Bitmap& bitmap) { return { 0, 0, bitmap.width(), bitmap.height() }; }
-
-void fill(Bitmap& target, const ClipBox& visible, Pixel color)
-{
-    if (visible.empty())
-        return;
-    for (auto y = visible.top; y < visible.bottom; ++y)
-        std::fill_n(target.row(static_cast<int>(y)) + visible.left, visible.width(), color);
-}
 
 // Copies, unscaled, the pixels of `source` that land inside `dest` when the
 // source's (sourceLeft, sourceTop) is put on dest's top-left corner.
@@ -120,21 +114,25 @@ void Canvas::rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     if (y1 > y2)
         std::swap(y1, y2);
     const ClipBox box { x1, y1, x2, y2 };
-    const ClipBox surface = surfaceOf(m_target);
-    const ClipBox visible = box.intersect(surface);
+    const ClipBox visible = box.intersect(surfaceOf(m_target));
     if (box.empty() || visible.empty())
         return;
-
-    fill(m_target, visible, brush.color);
-    const ClipBox outline[] = {
-        { box.left, box.top, box.right, box.top + 1 },
-        { box.left, box.bottom - 1, box.right, box.bottom },
-        { box.left, box.top, box.left + 1, box.bottom },
-        { box.right - 1, box.top, box.right, box.bottom },
-    };
-    for (const ClipBox& edge : outline)
-        fill(m_target, edge.intersect(surface), clBlack);
+    if (m_recording) {
+        m_recording->rectangle(box, visible, brush.color);
+        return;
+    }
+    drawRectangle(m_target, box, visible, brush.color);
     notifyChanged(visible.toRect());
+}
+
+void Canvas::flush() const
+{
+    if (!m_recording || m_recording->empty())
+        return;
+    m_recording->drawWithin(m_target, surfaceOf(m_target));
+    const ClipBox changedArea = m_recording->reach();
+    m_recording->clear();
+    notifyChanged(changedArea.toRect());
 }
 
 void Canvas::copyRect(const Rect& to, const Canvas& source, const Rect& from)
@@ -144,6 +142,8 @@ void Canvas::copyRect(const Rect& to, const Canvas& source, const Rect& from)
     if (dest.empty() || sourceBox.empty())
         return;
 
+    source.flush();
+    flush();
     const bool sameSize = dest.width() == sourceBox.width() && dest.height() == sourceBox.height();
     const ClipBox written = sameSize ? copyUnscaled(m_target, dest, source.target(), sourceBox.left, sourceBox.top)
                                      : copyScaled(m_target, dest, source.target(), sourceBox);
@@ -156,12 +156,18 @@ void Canvas::fillRect(const Rect& area, Pixel color)
     const ClipBox visible = ClipBox::of(area).intersect(surfaceOf(m_target));
     if (visible.empty())
         return;
-    fill(m_target, visible, color);
+    if (m_recording) {
+        m_recording->fill(visible, color);
+        return;
+    }
+    fillBox(m_target, visible, visible, color);
     notifyChanged(visible.toRect());
 }
 
 void Canvas::draw(std::int32_t x, std::int32_t y, const Bitmap& picture)
 {
+    picture.canvas().flush();
+    flush();
     const ClipBox written = copyUnscaled(m_target, ClipBox::sized(x, y, picture.width(), picture.height()), picture, 0, 0);
     if (!written.empty())
         notifyChanged(written.toRect());

@@ -9,6 +9,7 @@
 namespace platform {
 
 class Bitmap;
+class DrawList;
 
 // Draws on one bitmap. Every operation clips against the bitmap and is safe
 // for any 32-bit coordinates.
@@ -42,6 +43,15 @@ public:
     Bitmap& target() { return m_target; }
     const Bitmap& target() const { return m_target; }
 
+    // While a list is given, filled boxes, rectangles and image-list pictures
+    // are recorded there instead of drawn, and the bitmap's pixels lag behind
+    // until flush (or a copy to or from this canvas, which flushes first).
+    // The changes are then reported together, as one area. Null stops recording.
+    void record(DrawList* list) { m_recording = list; }
+    DrawList* recording() const { return m_recording; }
+    // Draws what was recorded so far, in order.
+    void flush() const;
+
     // Called with the changed (clipped) area after each drawing operation;
     // a window's canvas uses it to have the window repainted.
     std::function<void(const Rect&)> changed;
@@ -55,6 +65,7 @@ public:
 
 private:
     Bitmap& m_target;
+    DrawList* m_recording = nullptr;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ImageList.h"
 
 #include "platform/Bitmap.h"
+#include "platform/DrawList.h"
 #include "platform/Error.h"
 
 #include <algorithm>
@@ -16,12 +17,11 @@ void copyPixels(Pixel* to, const Pixel* from, std::int64_t count)
     std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Pixel));
 }
 
-// Fills row[left, right) with `pattern` repeated every `width` pixels from
-// `origin` (at most left): one period from the pattern, then what is already
-// written copied onto its own end, a whole number of periods at a time.
-void repeatPattern(Pixel* row, std::int64_t left, std::int64_t right, const Pixel* pattern, std::int64_t origin, int width)
+// Fills row[left, right) with `pattern` repeated every `width` pixels, where
+// row[left] shows pattern[phase]: one period from the pattern, then what is
+// already written copied onto its own end, a whole number of periods at a time.
+void repeatPattern(Pixel* row, std::int64_t left, std::int64_t right, const Pixel* pattern, std::int64_t phase, int width)
 {
-    const std::int64_t phase = (left - origin) % width;
     const std::int64_t length = right - left;
     Pixel* to = row + left;
     std::int64_t done = std::min(width - phase, length);
@@ -65,7 +65,7 @@ void ImageList::add(const MaskedPicture& frame)
             while (column < frame.width && mask[column] != 0)
                 ++column;
             if (column > first)
-                stored.runs.push_back({ first, column - first });
+                stored.runs.push_back({ row, first, column - first });
         }
     }
     stored.rowStart.push_back(stored.runs.size());
@@ -93,6 +93,10 @@ void ImageList::drawRow(Canvas& canvas, std::int32_t x, std::int32_t y, int inde
     const ClipBox visible = reach(canvas.target(), x, y, index, copies);
     if (visible.empty())
         return;
+    if (DrawList* list = canvas.recording()) {
+        list->image(*this, visible, x, y, index, copies);
+        return;
+    }
     drawWithin(canvas.target(), visible, x, y, index, copies);
     canvas.notifyChanged(visible.toRect());
 }
@@ -118,24 +122,27 @@ void ImageList::drawWithin(Bitmap& target, const ClipBox& clip, std::int32_t x, 
 void ImageList::drawOpaqueRow(Bitmap& target, const Frame& frame, const ClipBox& visible, std::int64_t x, std::int64_t y) const
 {
     const Pixel* pixels = frame.picture.pixels.data();
+    const std::int64_t phase = (visible.left - x) % m_width;
     for (auto row = visible.top; row < visible.bottom; ++row)
-        repeatPattern(target.row(static_cast<int>(row)), visible.left, visible.right, pixels + (row - y) * m_width, x, m_width);
+        repeatPattern(target.row(static_cast<int>(row)), visible.left, visible.right, pixels + (row - y) * m_width, phase, m_width);
 }
 
 void ImageList::drawOne(Bitmap& target, const Frame& frame, const ClipBox& visible, std::int64_t x, std::int64_t y) const
 {
-    const Pixel* pixels = frame.picture.pixels.data();
-    for (auto row = visible.top; row < visible.bottom; ++row) {
-        const auto frameRow = static_cast<std::size_t>(row - y);
-        const Pixel* from = pixels + frameRow * static_cast<std::size_t>(m_width);
-        Pixel* to = target.row(static_cast<int>(row));
-        for (std::size_t r = frame.rowStart[frameRow]; r < frame.rowStart[frameRow + 1]; ++r) {
-            const Run& run = frame.runs[r];
-            const std::int64_t left = std::max(visible.left, x + run.first);
-            const std::int64_t right = std::min(visible.right, x + run.first + run.length);
-            if (left < right)
-                copyPixels(to + left, from + (left - x), right - left);
-        }
+    // Locals only: the copies could otherwise alias anything read through a reference.
+    const std::int64_t left = visible.left;
+    const std::int64_t right = visible.right;
+    const std::int64_t width = m_width;
+    const Pixel* const pixels = frame.picture.pixels.data();
+    const Run* const runs = frame.runs.data();
+    // The runs of the visible rows, one after another.
+    const std::size_t end = frame.rowStart[static_cast<std::size_t>(visible.bottom - y)];
+    for (std::size_t r = frame.rowStart[static_cast<std::size_t>(visible.top - y)]; r < end; ++r) {
+        const Run run = runs[r];
+        const std::int64_t first = std::max(left, x + run.first);
+        const std::int64_t last = std::min(right, x + run.first + run.length);
+        if (first < last)
+            copyPixels(target.row(static_cast<int>(y + run.row)) + first, pixels + run.row * width + (first - x), last - first);
     }
 }
 

@@ -45,6 +45,7 @@ public:
 private:
     // A horizontal stretch of opaque pixels in one row of a frame.
     struct Run {
+        int row;
         int first;
         int length;
     };

@@ -19,35 +19,49 @@ namespace {
 constexpr int FrameWidth = 5;
 constexpr int FrameHeight = 4;
 
-// A frame whose mask has holes at both ends of rows, in the middle, and one
-// fully masked row, so runs of every shape are drawn.
+// Frame 0 has holes at both ends of rows, in the middle, and one fully masked
+// row, so runs of every shape are drawn; with more runs than rows it is
+// blended a row at a time. Frame 1 is fully opaque. Frame 2 has at most one
+// run in a row and is drawn run by run.
 const char* const MaskRows[FrameHeight] = {
     ".###.",
     "#.#.#",
     ".....",
     "##.##",
 };
+const char* const SparseRows[FrameHeight] = {
+    "..#..",
+    ".###.",
+    ".....",
+    "#####",
+};
+constexpr int FrameCount = 3;
+
+bool isOpaque(int frame, int x, int y)
+{
+    if (frame == 1)
+        return true;
+    return (frame == 0 ? MaskRows : SparseRows)[y][x] == '#';
+}
 
 Pixel framePixel(int frame, int x, int y) { return rgb(x, y, frame); }
 
-MaskedPicture makeFrame(int frame, bool masked)
+MaskedPicture makeFrame(int frame)
 {
     MaskedPicture picture { FrameWidth, FrameHeight, {}, {} };
     for (int y = 0; y < FrameHeight; ++y)
         for (int x = 0; x < FrameWidth; ++x) {
             picture.pixels.push_back(framePixel(frame, x, y));
-            picture.opaque.push_back(!masked || MaskRows[y][x] == '#');
+            picture.opaque.push_back(isOpaque(frame, x, y));
         }
     return picture;
 }
 
-bool isOpaque(bool masked, int x, int y) { return !masked || MaskRows[y][x] == '#'; }
-
 ImageList makeList()
 {
     ImageList list(FrameWidth, FrameHeight);
-    list.add(makeFrame(0, true));
-    list.add(makeFrame(1, false));
+    for (int frame = 0; frame < FrameCount; ++frame)
+        list.add(makeFrame(frame));
     return list;
 }
 
@@ -61,8 +75,7 @@ TEST_P(ImageListPlacements, DrawsOpaquePixelsAndLeavesTheRest)
 {
     const std::int32_t x = GetParam().x, y = GetParam().y;
     const ImageList list = makeList();
-    for (int index : { 0, 1 }) {
-        const bool masked = index == 0;
+    for (int index = 0; index < FrameCount; ++index) {
         Bitmap target(9, 7);
         target.canvas().fillRect({ 0, 0, 9, 7 }, clBlack);
         list.draw(target.canvas(), x, y, index);
@@ -71,7 +84,7 @@ TEST_P(ImageListPlacements, DrawsOpaquePixelsAndLeavesTheRest)
             if (fx < 0 || fx >= FrameWidth || fy < 0 || fy >= FrameHeight)
                 return clBlack;
             const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-            return isOpaque(masked, ix, iy) ? framePixel(index, ix, iy) : clBlack;
+            return isOpaque(index, ix, iy) ? framePixel(index, ix, iy) : clBlack;
         })) << "frame " << index << " at " << x << ", " << y;
     }
 }
@@ -120,7 +133,7 @@ TEST(ImageList, ARowOfCopiesIsOneDrawPerCopy)
     const ImageList list = makeList();
     const Placement starts[] = { { 0, 0 }, { -3, 1 }, { -7, -2 }, { 2, 5 }, { 8, 0 }, { -40, 0 }, { INT32_MAX - 6, 2 },
         { INT32_MIN, 0 } };
-    for (int index : { 0, 1 })
+    for (int index = 0; index < FrameCount; ++index)
         for (const Placement& at : starts)
             for (std::int32_t copies : { 0, 1, 2, 3, 7, 100 }) {
                 Bitmap row(23, 7), draws(23, 7);
@@ -141,7 +154,7 @@ TEST(ImageList, DrawingWithinAClipLeavesTheRestAlone)
 {
     const ImageList list = makeList();
     const ClipBox clips[] = { { 0, 0, 23, 7 }, { 3, 1, 9, 3 }, { -5, 2, 40, 3 }, { 11, -4, 12, 20 }, { 4, 4, 4, 6 } };
-    for (int index : { 0, 1 })
+    for (int index = 0; index < FrameCount; ++index)
         for (const ClipBox& clip : clips) {
             Bitmap within(23, 7), whole(23, 7);
             within.canvas().fillRect({ 0, 0, 23, 7 }, clBlack);
@@ -158,22 +171,22 @@ TEST(ImageList, DrawingWithinAClipLeavesTheRestAlone)
 TEST(ImageList, RefusesFramesOfAnotherSize)
 {
     ImageList list(FrameWidth, FrameHeight);
-    MaskedPicture wide = makeFrame(0, false);
+    MaskedPicture wide = makeFrame(1);
     wide.width = FrameWidth + 1;
     EXPECT_THROW(list.add(wide), Error);
 
-    MaskedPicture shortPixels = makeFrame(0, false);
+    MaskedPicture shortPixels = makeFrame(1);
     shortPixels.pixels.pop_back();
     EXPECT_THROW(list.add(shortPixels), Error);
 
-    MaskedPicture shortMask = makeFrame(0, false);
+    MaskedPicture shortMask = makeFrame(1);
     shortMask.opaque.pop_back();
     EXPECT_THROW(list.add(shortMask), Error);
 
     EXPECT_EQ(list.count(), 0);
-    list.add(makeFrame(0, true));
+    list.add(makeFrame(0));
     EXPECT_EQ(list.count(), 1);
-    EXPECT_EQ(list.frame(0).pixels, makeFrame(0, true).pixels);
+    EXPECT_EQ(list.frame(0).pixels, makeFrame(0).pixels);
 }
 
 } // namespace
