@@ -20,23 +20,36 @@ Signal finish(Signal signal, double rms)
     return signal;
 }
 
+// A low-pass cutoff gliding from one frequency to another, in Hz.
+struct Glide {
+    double from, to;
+};
+// An envelope's attack and its 60 dB decay, in seconds.
+struct Fade {
+    double attack, decay;
+};
+
+// Filtered, then faded.
+Signal shaped(Signal signal, Glide cutoff, Fade fade)
+{
+    lowPass(signal, cutoff.from, cutoff.to);
+    envelope(signal, fade.attack, fade.decay);
+    return signal;
+}
+
 // A short bright zap falling in pitch.
 Signal laser()
 {
     Signal tone = sweep(Wave::Square, 1900, 420, 0.12);
     Signal body = sweep(Wave::Sine, 950, 300, 0.12);
     mixIn(tone, body, 0.8);
-    lowPass(tone, 7000, 1800);
-    envelope(tone, 0.002, 0.11);
-    return finish(std::move(tone), Quiet);
+    return finish(shaped(std::move(tone), { 7000, 1800 }, { 0.002, 0.11 }), Quiet);
 }
 
 // A deep launch: a thump and a hiss that swells and fades as it flies off.
 Signal torpedo()
 {
-    Signal hiss = noise(0.45, 0x7A11u);
-    lowPass(hiss, 400, 3000);
-    envelope(hiss, 0.06, 0.4);
+    Signal hiss = shaped(noise(0.45, 0x7A11u), { 400, 3000 }, { 0.06, 0.4 });
     Signal thump = sweep(Wave::Sine, 160, 55, 0.25);
     envelope(thump, 0.003, 0.22);
     mixIn(hiss, thump, 1.6);
@@ -62,9 +75,7 @@ Signal enemyHit()
 // An explosion: noise whose brightness dies away, over a falling thump.
 Signal enemyDestroyed()
 {
-    Signal blast = noise(0.65, 0xB0B0u);
-    lowPass(blast, 3500, 180);
-    envelope(blast, 0.004, 0.6);
+    Signal blast = shaped(noise(0.65, 0xB0B0u), { 3500, 180 }, { 0.004, 0.6 });
     Signal thump = sweep(Wave::Sine, 110, 38, 0.4);
     envelope(thump, 0.004, 0.35);
     mixIn(blast, thump, 1.2);
@@ -78,9 +89,7 @@ Signal enemyShot()
     Signal tone = sweep(Wave::Triangle, 820, 260, 0.13);
     Signal buzz = sweep(Wave::Square, 410, 130, 0.13);
     mixIn(tone, buzz, 0.3);
-    lowPass(tone, 3000, 900);
-    envelope(tone, 0.003, 0.12);
-    return finish(std::move(tone), Quiet);
+    return finish(shaped(std::move(tone), { 3000, 900 }, { 0.003, 0.12 }), Quiet);
 }
 
 // The ship takes a shot: a gritty low buzz with a crackle.
@@ -99,20 +108,12 @@ Signal shipHit()
 // The ship explodes: a long, deep blast with a falling wail inside it.
 Signal shipLost()
 {
-    Signal blast = noise(1.3, 0xDEADu);
-    lowPass(blast, 2500, 90);
-    envelope(blast, 0.005, 1.2);
-    Signal second = noise(0.9, 0xFEEDu);
-    lowPass(second, 1500, 120);
-    envelope(second, 0.01, 0.8);
-    mixIn(blast, second, 0.8, 0.18);
+    Signal blast = shaped(noise(1.3, 0xDEADu), { 2500, 90 }, { 0.005, 1.2 });
+    mixIn(blast, shaped(noise(0.9, 0xFEEDu), { 1500, 120 }, { 0.01, 0.8 }), 0.8, 0.18);
     Signal thump = sweep(Wave::Sine, 90, 30, 0.7);
     envelope(thump, 0.005, 0.6);
     mixIn(blast, thump, 1.4);
-    Signal wail = sweep(Wave::Saw, 520, 70, 1.1);
-    lowPass(wail, 2000, 300);
-    envelope(wail, 0.02, 1.0);
-    mixIn(blast, wail, 0.3);
+    mixIn(blast, shaped(sweep(Wave::Saw, 520, 70, 1.1), { 2000, 300 }, { 0.02, 1.0 }), 0.3);
     saturate(blast, 1.8);
     return finish(std::move(blast), Loud);
 }
