@@ -12,13 +12,10 @@ using platform::KeyDown;
 using platform::KeySpace;
 using platform::KeyUp;
 
-constexpr std::int32_t ShipTop = 0;
-constexpr std::int32_t ShipBottom = 710;
-constexpr std::int32_t ShipStep = 10;
-constexpr std::int64_t TickMilliseconds = 50;
-constexpr std::int64_t ShootPeriod = 250;
-constexpr std::int32_t LaserSpeed = 40;
-constexpr std::int32_t LaserDamage = 50;
+// The highest and lowest the ship gets: one step beyond its move bounds.
+constexpr std::int32_t ShipTop = ShipMoveTop - ShipStep;
+constexpr std::int32_t ShipBottom = ShipMoveBottom + ShipStep;
+constexpr std::int32_t ScreenRight = BackBufferWidth;
 
 // What a plan is charged: a ram ends the ship, a hit point lost weighs far
 // more than any harm done, and moving is not free, so the ship keeps still
@@ -41,14 +38,14 @@ bool laserHits(const Autopilot::Bolt& bolt, const Autopilot::Foe& foe)
 {
     const std::int32_t dx = bolt.X - foe.X;
     const std::int32_t dy = bolt.Y - foe.Y;
-    return dy >= 10 && dy <= 50 && dx >= -50 && dx <= 50 && bolt.X <= 1300;
+    return dy >= 10 && dy <= 50 && dx >= -50 && dx <= 50 && bolt.X <= ScreenRight;
 }
 
 // Level with the ship and inside the draw window: close enough to ram it.
 bool besideShip(std::int32_t shipX, std::int32_t enemyX)
 {
     const std::int32_t dx = shipX - enemyX;
-    return enemyX >= -100 && enemyX <= 1300 && dx >= -50 && dx <= 50;
+    return enemyX >= -100 && enemyX <= ScreenRight && dx >= -50 && dx <= 50;
 }
 
 bool rams(std::int32_t shipX, std::int32_t shipY, std::int32_t enemyX, std::int32_t enemyY)
@@ -143,7 +140,7 @@ void Autopilot::lookAround()
     for (std::int32_t e = 1; e <= EnemyCount; ++e) {
         const TEnemy& enemy = Enemies[e];
         // Behind the ship, or still far beyond the right edge: out of play for now.
-        if (enemy.Alive != 1 || enemy.X < m_shipX - 60 || enemy.X > 1300 + WallHorizon * std::abs(enemy.SpeedX))
+        if (enemy.Alive != 1 || enemy.X < m_shipX - 60 || enemy.X > ScreenRight + WallHorizon * std::abs(enemy.SpeedX))
             continue;
         m_foes.push_back(Foe { enemy.X, enemy.Y, enemy.SpeedX, enemy.SpeedY, enemy.Health, enemy.TrackSpeed,
             enemy.ShotDamage, true, isWall(enemy), enemy.FireInterval > 0 && enemy.ShotSpeedFactor != 0 });
@@ -151,7 +148,7 @@ void Autopilot::lookAround()
     m_bolts.clear();
     for (std::int32_t s = 1; s <= PlayerShotCount; ++s) {
         const TShoot& shot = Shots[s];
-        if (shot.Active == 1 && shot.X <= 1300)
+        if (shot.Active == 1 && shot.X <= ScreenRight)
             m_bolts.push_back(Bolt { shot.X, shot.Y, shot.SpeedX, shot.Damage, true });
     }
 }
@@ -261,8 +258,8 @@ double Autopilot::cost(std::int32_t targetY, std::int64_t now)
 
     for (int t = 1; t <= Horizon; ++t) {
         const std::int64_t tickTime = now + TickMilliseconds * t;
-        if (m_fireHeld && tickTime > m_shootTimerStart && (tickTime - m_shootTimerStart) % ShootPeriod == 0)
-            bolts.push_back(Bolt { m_shipX + 75, shipY + 35, LaserSpeed, LaserDamage, true });
+        if (m_fireHeld && tickTime > m_shootTimerStart && (tickTime - m_shootTimerStart) % RepeatFireMilliseconds == 0)
+            bolts.push_back(Bolt { m_shipX + ShotStartRight, shipY + ShotStartDown, LaserSpeed, LaserDamage, true });
 
         for (Bolt& bolt : bolts) {
             bolt.X += bolt.SpeedX;

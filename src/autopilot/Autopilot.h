@@ -41,7 +41,8 @@ public:
     // gap from any height.
     static constexpr int Horizon = 28;
     static constexpr int WallHorizon = 160;
-    static constexpr int HeightCount = 72;
+    // The ship's heights, one a step, from the top of the screen down to the lowest it gets.
+    static constexpr int HeightCount = (ShipMoveBottom + ShipStep) / ShipStep + 1;
 
 private:
     void noticeNewShots();

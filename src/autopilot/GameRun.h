@@ -10,8 +10,6 @@
 #include <optional>
 #include <string>
 
-inline constexpr std::int64_t TickMilliseconds = 50;
-
 // The game program on the headless backend, with its game window created as
 // the program creates it. Bad-number messages are recorded and closed at once.
 class GameRun {

@@ -26,19 +26,19 @@ void TForm1::FormKeyDown(std::uint16_t key, ShiftState)
         ShootTimer.setEnabled(true);
         break;
     case KeyLeft:
-        Player.SpeedX = -10;
+        Player.SpeedX = -ShipStep;
         MoveTimer.setEnabled(true);
         break;
     case KeyUp:
-        Player.SpeedY = -10;
+        Player.SpeedY = -ShipStep;
         MoveTimer.setEnabled(true);
         break;
     case KeyRight:
-        Player.SpeedX = 10;
+        Player.SpeedX = ShipStep;
         MoveTimer.setEnabled(true);
         break;
     case KeyDown:
-        Player.SpeedY = 10;
+        Player.SpeedY = ShipStep;
         MoveTimer.setEnabled(true);
         break;
     default:

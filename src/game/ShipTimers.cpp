@@ -4,13 +4,13 @@
 void TForm1::MoveTimerTimer()
 {
     // The bound is tested before the step, so the ship reaches 910 and 710.
-    if (Player.X <= 900 && Player.SpeedX > 0)
+    if (Player.X <= ShipMoveRight && Player.SpeedX > 0)
         Player.X = wrap::add(Player.X, Player.SpeedX);
-    if (Player.X >= 10 && Player.SpeedX < 0)
+    if (Player.X >= ShipMoveLeft && Player.SpeedX < 0)
         Player.X = wrap::add(Player.X, Player.SpeedX);
-    if (Player.Y <= 700 && Player.SpeedY > 0)
+    if (Player.Y <= ShipMoveBottom && Player.SpeedY > 0)
         Player.Y = wrap::add(Player.Y, Player.SpeedY);
-    if (Player.Y >= 10 && Player.SpeedY < 0)
+    if (Player.Y >= ShipMoveTop && Player.SpeedY < 0)
         Player.Y = wrap::add(Player.Y, Player.SpeedY);
 }
 

@@ -11,10 +11,10 @@ TForm1::TForm1()
     cursor = platform::CursorShape::Cross;
     color = platform::clBtnFace;
 
-    SpaceTimer.setInterval(50);
+    SpaceTimer.setInterval(TickMilliseconds);
     FTimer.setInterval(250);
     MoveTimer.setInterval(50);
-    ShootTimer.setInterval(250);
+    ShootTimer.setInterval(RepeatFireMilliseconds);
     SpaceTimer.onTimer = [this] { SpaceTimerTimer(); };
     FTimer.onTimer = [this] { FTimerTimer(); };
     MoveTimer.onTimer = [this] { MoveTimerTimer(); };

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <string>
 
+// The period of the frame tick, and of the repeat fire while a fire key is held.
+inline constexpr std::int32_t TickMilliseconds = 50;
+inline constexpr std::int32_t RepeatFireMilliseconds = 250;
+
 // The game window: where play is seen, with the sprite sheets and the four
 // timers that drive it.
 class TForm1 : public platform::Form {

@@ -15,8 +15,6 @@ std::int32_t LevelCount = 0;
 
 namespace {
 
-constexpr std::int32_t ShotStartRight = 75;
-constexpr std::int32_t ShotStartDown = 35;
 constexpr std::int32_t EnemyShotStartDown = 20;
 constexpr std::int32_t MessageX = 350;
 constexpr std::int32_t MessageY = 300;
@@ -129,9 +127,9 @@ void PlacePlayerShot(PlayerShot kind)
     TShoot& shot = Shots[ShotCursor];
     shot.X = wrap::add(Player.X, ShotStartRight);
     shot.Y = wrap::add(Player.Y, ShotStartDown);
-    shot.SpeedX = torpedo ? 20 : 40;
+    shot.SpeedX = torpedo ? TorpedoSpeed : LaserSpeed;
     shot.Frame = torpedo ? 2 : 0;
-    shot.Damage = torpedo ? 150 : 50;
+    shot.Damage = torpedo ? TorpedoDamage : LaserDamage;
     shot.Active = 1;
     if (torpedo)
         --Player.Torpedoes;

@@ -73,6 +73,23 @@ inline constexpr std::int32_t MaxEnemies = 100;
 inline constexpr std::int32_t PlayerShotCount = 15;
 inline constexpr std::int32_t EnemyShotCount = 100;
 
+// How far the ship goes on each MoveTimer event while an arrow key is held.
+inline constexpr std::int32_t ShipStep = 10;
+// MoveTimer steps the ship only from within these bounds. The bound is tested
+// before the step, so the ship stops one step beyond them.
+inline constexpr std::int32_t ShipMoveLeft = 10;
+inline constexpr std::int32_t ShipMoveRight = 900;
+inline constexpr std::int32_t ShipMoveTop = 10;
+inline constexpr std::int32_t ShipMoveBottom = 700;
+
+// Where a player shot leaves the ship's picture, and how the two kinds fly and hurt.
+inline constexpr std::int32_t ShotStartRight = 75;
+inline constexpr std::int32_t ShotStartDown = 35;
+inline constexpr std::int32_t LaserSpeed = 40;
+inline constexpr std::int32_t LaserDamage = 50;
+inline constexpr std::int32_t TorpedoSpeed = 20;
+inline constexpr std::int32_t TorpedoDamage = 150;
+
 // The world state, one of each, reached directly by the game form's handlers.
 extern std::unique_ptr<platform::Bitmap> BackBuffer;
 extern std::int32_t ScrollX;
