@@ -1,5 +1,6 @@
 #include "platform/PictureFiles.h"
 #include "platform/Error.h"
+#include "platform/PngEncoder.h"
 
 #include <jpeglib.h>
 #include <png.h>
@@ -202,22 +203,8 @@ std::vector<std::uint8_t> encodePng(const Bitmap& picture)
             rgbBytes.push_back(static_cast<std::uint8_t>(blueOf(row[x])));
         }
     }
-
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width());
-    image.height = static_cast<png_uint_32>(picture.height());
-    image.format = PNG_FORMAT_RGB;
-    // The first call measures, the second writes.
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgbBytes.data(), 0, nullptr))
-        throw Error(std::string("Cannot encode the PNG picture: ") + image.message);
-    std::vector<std::uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgbBytes.data(), 0, nullptr))
-        throw Error(std::string("Cannot encode the PNG picture: ") + image.message);
-    bytes.resize(size);
-    return bytes;
+    return encodePngSamples(rgbBytes.data(), picture.width(), picture.height(),
+                            static_cast<std::size_t>(picture.width()) * 3, PngSamples::Rgb);
 }
 
 } // namespace platform

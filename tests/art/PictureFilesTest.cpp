@@ -3,6 +3,7 @@
 #include "game/Assets.h"
 #include "platform/Error.h"
 #include "platform/PictureFiles.h"
+#include "platform/PngEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,46 @@ TEST(DecodePng, RefusesWhatIsNotAWholePng)
         SCOPED_TRACE(c.what);
         std::string text = errorText([&] { decodePng(c.bytes); });
         EXPECT_EQ(text.rfind("Cannot decode the PNG picture", 0), 0u) << text;
+    }
+}
+
+// Rows are read at the stride given, whatever bytes lie between them; RGB
+// rows come out opaque.
+TEST(EncodePngSamples, ReadsEachRowAtItsStride)
+{
+    // Two rows of two pixels, each row followed by two bytes of padding.
+    const std::vector<std::uint8_t> rgbRows { 1, 2, 3, 4, 5, 6, 0xEE, 0xEE, 7, 8, 9, 10, 11, 12, 0xEE, 0xEE };
+    MaskedPicture picture = decodePng(encodePngSamples(rgbRows.data(), 2, 2, 8, PngSamples::Rgb));
+    ASSERT_EQ(picture.width, 2);
+    ASSERT_EQ(picture.height, 2);
+    EXPECT_EQ(picture.pixels, (std::vector<Pixel> { rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9), rgb(10, 11, 12) }));
+    EXPECT_EQ(picture.opaque, (std::vector<std::uint8_t> { 1, 1, 1, 1 }));
+
+    const std::vector<std::uint8_t> rgbaRows { 1, 2, 3, 255, 4, 5, 6, 0, 0xEE, 0xEE, //
+                                               7, 8, 9, 0, 10, 11, 12, 200, 0xEE, 0xEE };
+    picture = decodePng(encodePngSamples(rgbaRows.data(), 2, 2, 10, PngSamples::Rgba));
+    EXPECT_EQ(picture.opaque, (std::vector<std::uint8_t> { 1, 0, 0, 1 }));
+    EXPECT_EQ(picture.pixels[3], rgb(10, 11, 12));
+}
+
+TEST(EncodePngSamples, RefusesAnEmptyPictureAndAShortStride)
+{
+    const std::vector<std::uint8_t> samples(16, 0);
+    const struct {
+        const char* what;
+        int width, height;
+        std::size_t rowBytes;
+    } cases[] = {
+        { "no width", 0, 2, 8 },
+        { "no height", 2, 0, 8 },
+        { "negative width", -1, 2, 8 },
+        { "rows overlapping", 2, 2, 5 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text
+            = errorText([&] { encodePngSamples(samples.data(), c.width, c.height, c.rowBytes, PngSamples::Rgb); });
+        EXPECT_EQ(text.rfind("Cannot encode the PNG picture", 0), 0u) << text;
     }
 }
 

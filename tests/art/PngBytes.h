@@ -1,13 +1,13 @@
 #pragma once
 
-#include <png.h>
+#include "platform/PngEncoder.h"
 
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
 
-// A PNG in memory, written by libpng from 0xAARRGGBB pixels, row by row.
+// A PNG in memory, written from 0xAARRGGBB pixels, row by row.
 inline std::vector<std::uint8_t> pngBytes(int width, int height, const std::vector<std::uint32_t>& argb)
 {
     std::vector<std::uint8_t> rgba;
@@ -17,20 +17,8 @@ inline std::vector<std::uint8_t> pngBytes(int width, int height, const std::vect
         rgba.push_back(static_cast<std::uint8_t>(p));
         rgba.push_back(static_cast<std::uint8_t>(p >> 24));
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr))
-        throw std::runtime_error(image.message);
-    std::vector<std::uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr))
-        throw std::runtime_error(image.message);
-    bytes.resize(size);
-    return bytes;
+    return platform::encodePngSamples(rgba.data(), width, height, static_cast<std::size_t>(width) * 4,
+                                      platform::PngSamples::Rgba);
 }
 
 // The same PNG with one byte of its image data changed, so that the data's

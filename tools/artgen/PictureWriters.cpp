@@ -1,24 +1,25 @@
 #include "PictureWriters.h"
 
-#include <jpeglib.h>
-#include <png.h>
+#include "platform/PngEncoder.h"
 
+#include <jpeglib.h>
+
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 void writePng(const QImage& picture, const std::string& path)
 {
-    QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(rgba.width());
-    image.height = static_cast<png_uint_32>(rgba.height());
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.constBits(), static_cast<png_int_32>(rgba.bytesPerLine()),
-                                 nullptr))
-        throw std::runtime_error("cannot write " + path + ": " + image.message);
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    const std::vector<std::uint8_t> bytes = platform::encodePngSamples(rgba.constBits(), rgba.width(), rgba.height(),
+        static_cast<std::size_t>(rgba.bytesPerLine()), platform::PngSamples::Rgba);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        throw std::runtime_error("cannot create " + path);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !written)
+        throw std::runtime_error("cannot write " + path);
 }
 
 void writeJpeg(const QImage& picture, const std::string& path, int quality)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Writes an RGBA PNG (8 bits a channel) through libpng. Throws std::runtime_error.
+// Writes an RGBA PNG (8 bits a channel) with the platform's encoder. Throws std::runtime_error.
 void writePng(const QImage& picture, const std::string& path);
 
 // Writes a baseline JFIF JPEG (no progressive scans) through libjpeg, with
