@@ -57,12 +57,14 @@ void TextFile::openRead(const std::string& path)
     start(static_cast<std::uintmax_t>(status.st_size));
 }
 
-void TextFile::openBytes(std::string_view bytes)
+void TextFile::openBytes(std::string_view bytes, std::size_t chunk)
 {
     close();
     m_inMemory = true;
     m_bytes = bytes;
     start(bytes.size());
+    if (chunk != 0)
+        m_chunk = chunk;
 }
 
 void TextFile::start(std::size_t size)

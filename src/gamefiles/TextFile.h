@@ -28,8 +28,10 @@ public:
     // a byte is read, so nothing can block.
     void openRead(const std::string& path);
     // Reads `bytes` as a file's content, through the same buffering as a file
-    // on disk; they must outlive the reading.
-    void openBytes(std::string_view bytes);
+    // on disk; they must outlive the reading. A `chunk` other than 0 reads
+    // them that many bytes at a time, so that short data meet the buffer's
+    // edges as a large file does.
+    void openBytes(std::string_view bytes, std::size_t chunk = 0);
     void close();
     bool isOpen() const;
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,20 +40,25 @@ TEST_F(TextFileTest, ReadingAClosedFileIsAnError)
     EXPECT_NE(fileErrorCode([&] { file.readLine(); }), 0);
 }
 
+// Read whole or a few bytes at a time, so that CR LF pairs and the end mark
+// fall across the edges of the buffer.
 TEST_F(TextFileTest, BytesInMemoryReadLikeAFile)
 {
-    const std::string bytes = "1\r\n" + std::string(70000, 'x') + "\n\x1A" + "after";
+    const std::string bytes = "1\r\n" + std::string(70000, 'x') + "\r\n\r\na\rb\n\r\x1A" + "after";
     writeBytes("a.txt", bytes);
-    gamefiles::TextFile memory;
-    memory.openBytes(bytes);
-    file.openRead("a.txt");
-    while (!file.atEnd()) {
-        EXPECT_FALSE(memory.atEnd());
-        EXPECT_EQ(memory.readLine(), file.readLine());
+    for (const std::size_t chunk : std::initializer_list<std::size_t> { 0, 1, 2, 3, 7 }) {
+        SCOPED_TRACE("chunk " + std::to_string(chunk));
+        gamefiles::TextFile memory;
+        memory.openBytes(bytes, chunk);
+        file.openRead("a.txt");
+        while (!file.atEnd()) {
+            EXPECT_FALSE(memory.atEnd());
+            EXPECT_EQ(memory.readLine(), file.readLine());
+        }
+        EXPECT_TRUE(memory.atEnd());
+        memory.close();
+        EXPECT_FALSE(memory.isOpen());
     }
-    EXPECT_TRUE(memory.atEnd());
-    memory.close();
-    EXPECT_FALSE(memory.isOpen());
 }
 
 struct ErrorCase {
