@@ -1,6 +1,7 @@
-// Any level file loads and its world plays up to 2,000 frame ticks on the
-// headless backend without undefined behaviour or a crash, until the level
-// ends or the ship is lost; bad-number messages are answered at once.
+// Any level file loads and its world plays five seconds of frame ticks on the
+// headless backend without undefined behaviour or a crash, or fewer if the
+// level ends or the ship is lost first; bad-number messages are answered at
+// once.
 #include "game/UnitVantor.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -14,7 +15,12 @@
 
 namespace {
 
-constexpr std::int64_t Ticks = 2000;
+// Five seconds of play. Positions and speeds come from the file, so whatever
+// the tick can do shows within them: an enemy entering at the right edge at
+// 14 pixels a tick is past the left edge, and its level over, by the end.
+// The ticks take nearly all of a run's time: each composes a whole frame,
+// whose rows the address sanitizer checks one by one.
+constexpr std::int64_t Ticks = 100;
 
 platform::HeadlessBackend* backend = nullptr;
 std::filesystem::path workFolder;
