@@ -163,14 +163,11 @@ kelmor)
   ;;
 
 x11-client)
-  # Where an X display is reachable the game is its X11 client, full screen as
-  # an X11 window asks for it. (Weston's own X window manager does not honour
-  # that state on a new window, so the screen is not checked here.)
+  # Where an X display is reachable the game is its X11 client. (Weston's own
+  # X window manager places X11 windows itself and does not keep the full-screen
+  # state they ask for, so the screen is not checked here.)
   start_on_desktop ProjectVantor "$vantor"
   expect_client_kind Vantor
-  id=$(DISPLAY=$XWAYLAND_DISPLAY xdotool search --onlyvisible --name '^Vantor$' | head -n 1)
-  state=$(DISPLAY=$XWAYLAND_DISPLAY xprop -id "$id" _NET_WM_STATE)
-  [ "$state" = '_NET_WM_STATE(ATOM) = _NET_WM_STATE_FULLSCREEN' ] || fail "the title window's state: $state"
   ;;
 
 *)
