@@ -45,8 +45,7 @@ start_playing() {
 
 # The server must really auto-repeat a key that xdotool holds down, or the
 # held-key checks would prove nothing: counts the presses a test window gets,
-# then gives the keyboard back to the game. Called while the game runs, as the
-# server forgets its settings when its last client leaves.
+# then gives the keyboard back to the game.
 expect_auto_repeat() {
   xset r on
   local game_pid=$APP_PID presses
@@ -195,7 +194,6 @@ layout-us-ru)
   start_busy_load
   start_playing
   expect_pause_key p
-  # Set while the game runs: with no client left, the server would reset it.
   setxkbmap -layout us,ru -option grp:caps_toggle
   # Caps Lock makes the Russian group the active one.
   xdotool key ISO_Next_Group

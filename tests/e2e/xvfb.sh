@@ -140,7 +140,10 @@ start_xvfb() {
   mkfifo "$fifo"
   # XVFB_ARGS: more options, such as "-extension MIT-SHM" for a server without shared memory.
   # shellcheck disable=SC2086
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp ${XVFB_ARGS:-} 3>"$fifo" >"$E2E_LOGS/Xvfb.out" 2>&1 &
+  # -noreset: by default the server resets whenever its last client leaves,
+  # and a client connecting meanwhile is refused; a test's short-lived
+  # clients (xdotool, xprop) would make that happen at random moments.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset ${XVFB_ARGS:-} 3>"$fifo" >"$E2E_LOGS/Xvfb.out" 2>&1 &
   XVFB_PID=$!
   on_exit stop_xvfb
   # The server writes its display number once it accepts clients.
@@ -148,8 +151,7 @@ start_xvfb() {
   rm -f "$fifo"
   [ -n "$number" ] || { cat "$E2E_LOGS/Xvfb.out" >&2; XVFB_PID=; fail "Xvfb did not start within $E2E_WAIT s"; }
   export DISPLAY=":$number"
-  # Seen under load: a program started at once could not connect. A client of
-  # our own must get in first.
+  # The server takes clients before the test starts its programs.
   wait_until "$E2E_WAIT" e2e_display_up || fail "the X server on $DISPLAY takes no clients"
   # A desktop's DPI setting, as a high-density screen would have it.
   [ -z "${E2E_XFT_DPI:-}" ] || echo "Xft.dpi: $E2E_XFT_DPI" | xrdb -merge
