@@ -130,10 +130,6 @@ wait_until() {
 # --- The X server ------------------------------------------------------------
 
 # start_xvfb: a private X server; DISPLAY points at it until the test ends.
-e2e_display_up() {
-  xdpyinfo >/dev/null 2>&1
-}
-
 start_xvfb() {
   local fifo number=""
   fifo=$(mktemp -u)
@@ -151,8 +147,6 @@ start_xvfb() {
   rm -f "$fifo"
   [ -n "$number" ] || { cat "$E2E_LOGS/Xvfb.out" >&2; XVFB_PID=; fail "Xvfb did not start within $E2E_WAIT s"; }
   export DISPLAY=":$number"
-  # The server takes clients before the test starts its programs.
-  wait_until "$E2E_WAIT" e2e_display_up || fail "the X server on $DISPLAY takes no clients"
   # A desktop's DPI setting, as a high-density screen would have it.
   [ -z "${E2E_XFT_DPI:-}" ] || echo "Xft.dpi: $E2E_XFT_DPI" | xrdb -merge
   case ${E2E_WM:-none} in
