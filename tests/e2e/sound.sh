@@ -11,6 +11,10 @@
 #               real device: nothing is said, the device is open while shots
 #               and explosions sound, closed once the title has been silent
 #               a while, and opened again by the next game's sounds.
+# sound-server: through a private sound server with a null sink: the same,
+#               seen as the game's stream on the server; then the server is
+#               stopped in the middle of a game, which goes on and says once
+#               that it has no sound.
 # Every scenario runs with a busy loop on every core.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,12 +41,27 @@ printf '1\r\n10' >"$work/User/Userdata.usd"
 
 # No sound server can be reached and none is started for us.
 export PULSE_SERVER="unix:$work/no-server" XDG_RUNTIME_DIR="$work/run"
+server=""
+if [ "$scenario" = sound-server ]; then
+  mkdir -m 700 "$work/pulse"
+  printf '%s\n' 'load-module module-null-sink sink_name=nothing' 'set-default-sink nothing' \
+    'load-module module-native-protocol-unix auth-anonymous=1' >"$work/pulse/default.pa"
+  XDG_RUNTIME_DIR=$work/pulse HOME=$work/pulse pulseaudio -n -F "$work/pulse/default.pa" \
+    --exit-idle-time=-1 --daemonize=no --log-target=stderr 2>"$E2E_LOGS/pulseaudio.log" &
+  server=$!
+  on_exit 'stop_program "$server"'
+  export PULSE_SERVER="unix:$work/pulse/pulse/native"
+  server_up() { [ -S "$work/pulse/pulse/native" ]; }
+  wait_until "$E2E_WAIT" server_up || fail "the sound server did not start"
+fi
 options=()
 case $scenario in
 muted-env) export VANTOR_MUTE=1 ;;
 muted-option) options=(--mute) ;;
 dummy-device) export SDL_AUDIODRIVER=dummy ;;
 esac
+device_checks=""
+[ "$scenario" != dummy-device ] && [ "$scenario" != sound-server ] || device_checks=1
 on_exit stop_busy_load
 start_busy_load
 
@@ -63,9 +82,14 @@ frames_change() {
 one_line_said() {
   [ "$(wc -l <"$work/stderr")" -ge 1 ]
 }
-# SDL feeds an open device from a thread of its own, named after it.
+# SDL feeds an open device from a thread of its own, named after it; a
+# sound server lists the game's stream while it is open.
 device_open() {
-  grep -qs '^SDLAudio' /proc/"$APP_PID"/task/*/comm
+  if [ -n "$server" ]; then
+    [ -n "$(pactl list short sink-inputs)" ]
+  else
+    grep -qs '^SDLAudio' /proc/"$APP_PID"/task/*/comm
+  fi
 }
 device_closed() {
   ! device_open
@@ -83,19 +107,28 @@ wait_until "$E2E_WAIT" frames_change || fail "the frames stopped"
 xdotool key alt
 screenshot "$shot"
 wait_until "$E2E_WAIT" frames_change || fail "the frames stopped"
-[ "$scenario" != dummy-device ] || wait_until "$E2E_WAIT" device_open || fail "no sound device open while playing"
+[ -z "$device_checks" ] || wait_until "$E2E_WAIT" device_open || fail "no sound device open while playing"
 xdotool keyup space
 kill -0 "$APP_PID" || fail "the game ended while playing"
 xdotool key Escape
 focus Form2
 [ "$scenario" != no-device ] || wait_until "$E2E_WAIT" one_line_said || fail "nothing said about the missing sound"
 
-if [ "$scenario" = dummy-device ]; then
+if [ -n "$device_checks" ]; then
   wait_until "$E2E_WAIT" device_closed || fail "the sound device stays open on a silent title"
   # The start picture's click and the new game's first sounds open it again.
   click_at $((72 + 161)) $((416 + 71))
   wait_until "$E2E_WAIT" device_open || fail "the sound device was not opened again"
   focus Form1
+  if [ -n "$server" ]; then
+    # The server goes away in the middle of the game, sounds keep being asked for.
+    stop_program "$server"
+    xdotool keydown space
+    wait_until "$E2E_WAIT" one_line_said || fail "nothing said about the lost sound"
+    screenshot "$shot"
+    wait_until "$E2E_WAIT" frames_change || fail "the frames stopped once the sound server was gone"
+    xdotool keyup space
+  fi
   xdotool key Escape
   focus Form2
 fi
@@ -107,7 +140,7 @@ wait_for_exit
 
 lines=$(wc -l <"$work/stderr")
 case $scenario in
-no-device)
+no-device | sound-server)
   [ "$lines" -eq 1 ] && grep -q '^ProjectVantor: no sound: ' "$work/stderr" \
     || fail "expected one line about the missing sound, got: $(cat "$work/stderr")"
   ;;

@@ -5,7 +5,7 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/X11Presenter.h"
 #include "platform/qt/X11SharedMemory.h"
-#include "platform/sdl/SoundDevice.h"
+#include "platform/audio/SoundDevice.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,13 +1,16 @@
-#include "platform/sdl/SoundDevice.h"
+#include "platform/audio/SoundDevice.h"
 
 #include "platform/Mixer.h"
+#include "platform/audio/PulseOutput.h"
+#include "platform/audio/SdlOutput.h"
 
-#include <SDL.h>
-#include <alsa/asoundlib.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,15 +24,6 @@ using Clock = std::chrono::steady_clock;
 // Starting: the first open is under way. Closed: open before, shut while
 // nothing plays; the next clip opens it again. Failed: silent for good.
 enum class State { Starting, Opening, Open, Closing, Closed, Failed };
-
-// ALSA writes its own lines to standard error when it finds no device; the
-// program's one line says all that matters.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) { }
-
-// About 23 ms a period. A sound is heard well within a frame of its event
-// (25 ms at the median through a sound server, 42 ms at most), and the
-// device wakes half as often as it would with half the period.
-constexpr Uint16 PeriodSamples = 1024;
 
 // An open device costs a wake-up every period even while it plays silence,
 // so it is closed after this long without a sound. Opening it again takes a
@@ -46,11 +40,26 @@ constexpr auto RetryAfter = std::chrono::seconds(5);
 // Sounds still playing at the end get this long to finish.
 constexpr auto DrainLimit = std::chrono::milliseconds(250);
 
+// The device thread waits as a batch thread: when play() wakes it, it does
+// not take the core from the program's thread, which goes on with its frame.
+// It works at the normal policy, which the output's threads inherit.
+void waitInBackground()
+{
+    const sched_param none {};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+}
+
+void workNormally()
+{
+    const sched_param none {};
+    pthread_setschedparam(pthread_self(), SCHED_OTHER, &none);
+}
+
 } // namespace
 
 // The state shared by the program's thread (play), the device thread (open
-// and close) and SDL's audio thread (the callback). `lock` guards the fields
-// above `mixer` and is only ever held for a few instructions, so play() never
+// and close) and the output's thread (fill). `lock` guards the fields above
+// `mixer` and is only ever held for a few instructions, so play() never
 // waits on the sound system.
 struct SoundDevice::Shared {
     std::string program;
@@ -59,7 +68,7 @@ struct SoundDevice::Shared {
     std::condition_variable wake;
     std::condition_variable finished;
     State state = State::Starting;
-    // Clips started since the last callback, oldest first, with the time they
+    // Clips started since the last fill, oldest first, with the time they
     // were asked for; no more than a mixer has voices, since older ones would
     // lose their voice at once.
     struct Request {
@@ -67,17 +76,20 @@ struct SoundDevice::Shared {
         Clock::time_point asked;
     };
     std::vector<Request> pending;
+    // Set by fill after a long silence, or when the output was lost: the
+    // device thread is to close the output.
     bool idle = false;
+    bool lost = false;
     bool quit = false;
     bool done = false;
     Clock::time_point retryAt {};
 
-    // The callback's alone while the device is open, the device thread's while not.
+    // The output thread's alone while the output is open, the device thread's while not.
     Mixer mixer;
     std::vector<Request> starting;
 
     // The device thread's alone.
-    SDL_AudioDeviceID device = 0;
+    std::unique_ptr<AudioOutput> output;
     bool failureTold = false;
 
     Shared()
@@ -100,11 +112,6 @@ struct SoundDevice::Shared {
         }
         if (openNeeded)
             wake.notify_one();
-    }
-
-    static void callback(void* userData, Uint8* stream, int length)
-    {
-        static_cast<Shared*>(userData)->fill({ reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 2 });
     }
 
     void fill(std::span<std::int16_t> out)
@@ -135,77 +142,96 @@ struct SoundDevice::Shared {
             wake.notify_one();
     }
 
-    void tell(const char* what)
+    void outputLost()
+    {
+        {
+            std::lock_guard guard(lock);
+            lost = true;
+            idle = true;
+        }
+        wake.notify_one();
+    }
+
+    void tell(const std::string& what)
     {
         if (!failureTold)
-            std::fprintf(stderr, "%s: no sound: %s: %s\n", program.c_str(), what, SDL_GetError());
+            std::fprintf(stderr, "%s: no sound: %s\n", program.c_str(), what.c_str());
         failureTold = true;
     }
 
-    bool openDevice()
+    bool openOutput()
     {
-        SDL_AudioSpec wanted {};
-        wanted.freq = SoundClip::SampleRate;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = 1;
-        wanted.samples = PeriodSamples;
-        wanted.callback = &Shared::callback;
-        wanted.userdata = this;
-        // SDL converts to whatever the device takes. The device opens paused.
-        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        if (device == 0)
-            tell("cannot open the audio device");
-        return device != 0;
+        auto fill = [this](std::span<std::int16_t> out) { this->fill(out); };
+        auto lost = [this] { outputLost(); };
+        if (!output) {
+            // A sound server's own protocol where one answers (PulseAudio, or
+            // PipeWire's PulseAudio service), SDL's drivers otherwise or when
+            // SDL_AUDIODRIVER names one.
+            if (!std::getenv("SDL_AUDIODRIVER")) {
+                auto pulse = std::make_unique<PulseOutput>(program);
+                if (pulse->open(fill, lost)) {
+                    output = std::move(pulse);
+                    return true;
+                }
+            }
+            output = std::make_unique<SdlOutput>(program);
+        }
+        if (output->open(fill, lost))
+            return true;
+        tell(output->error());
+        return false;
     }
 
-    // Opens the device and lets it play what was asked for meanwhile.
+    // Opens the output and lets it play what was asked for meanwhile.
     void open(std::unique_lock<std::mutex>& guard)
     {
         const State before = state;
         state = State::Opening;
+        idle = false;
+        lost = false;
         guard.unlock();
-        const bool opened = openDevice();
+        workNormally();
+        const bool opened = openOutput();
+        waitInBackground();
         guard.lock();
         if (!opened) {
             pending.clear();
-            // A device that never opened is not tried again: most likely there is none.
+            // An output that never opened is not tried again: most likely there is none.
             state = before == State::Starting ? State::Failed : State::Closed;
             retryAt = Clock::now() + RetryAfter;
             return;
         }
-        idle = false;
         state = State::Open;
-        guard.unlock();
-        SDL_PauseAudioDevice(device, 0);
-        guard.lock();
     }
 
-    // Closes the device if it is still silent with nothing asked for. A clip
-    // that came after the callback said it was idle keeps it open; once
-    // paused, the callback takes no more clips, so none is cut off by the close.
+    // Closes the output if it is still silent with nothing asked for, or if
+    // it was lost. A clip that came after fill said it was idle keeps it
+    // open; once stopped, the output takes no more clips, so none is cut off
+    // by the close.
     void closeIfIdle(std::unique_lock<std::mutex>& guard)
     {
         guard.unlock();
-        SDL_LockAudioDevice(device);
+        output->lock();
         guard.lock();
-        const bool stillIdle = pending.empty() && mixer.silentFor() >= IdleSamples;
+        const bool closing = lost || (pending.empty() && mixer.silentFor() >= IdleSamples);
         idle = false;
-        if (stillIdle) {
+        if (closing) {
             state = State::Closing;
-            SDL_PauseAudioDevice(device, 1);
+            output->stop();
         }
         guard.unlock();
-        SDL_UnlockAudioDevice(device);
+        output->unlock();
         guard.lock();
-        if (stillIdle)
+        if (closing)
             close(guard);
     }
 
     void close(std::unique_lock<std::mutex>& guard)
     {
         guard.unlock();
-        SDL_CloseAudioDevice(device);
-        device = 0;
+        workNormally();
+        output->close();
+        waitInBackground();
         guard.lock();
         state = State::Closed;
         idle = false;
@@ -215,9 +241,9 @@ struct SoundDevice::Shared {
     {
         const auto deadline = Clock::now() + DrainLimit;
         while (Clock::now() < deadline) {
-            SDL_LockAudioDevice(device);
+            output->lock();
             const bool quiet = mixer.voicesPlaying() == 0;
-            SDL_UnlockAudioDevice(device);
+            output->unlock();
             if (quiet)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -227,24 +253,12 @@ struct SoundDevice::Shared {
     // The device thread: every call into the sound system is made here.
     void run()
     {
-        snd_lib_error_set_handler(&quietAlsa);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, program.c_str());
         std::unique_lock guard(lock);
         if (quit) {
             finish(guard);
             return;
         }
-        guard.unlock();
-        const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        guard.lock();
-        if (!initialised) {
-            tell("no audio driver");
-            state = State::Failed;
-            finish(guard);
-            return;
-        }
-        // Opened at once, so a missing device is told at the start.
+        // Opened at once, so a missing output is told at the start.
         open(guard);
         while (state != State::Failed) {
             wake.wait(guard, [this] {
@@ -258,13 +272,15 @@ struct SoundDevice::Shared {
                 open(guard);
         }
         if (state == State::Open) {
+            const bool wasLost = lost;
             guard.unlock();
-            drain();
+            if (!wasLost)
+                drain();
             guard.lock();
             close(guard);
         }
         guard.unlock();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        output.reset();
         guard.lock();
         finish(guard);
     }

@@ -7,10 +7,10 @@
 
 namespace platform {
 
-// The computer's sound output, fed by a Mixer from SDL's audio callback.
-// The device is opened and closed on a thread of its own, so a slow, missing
+// The computer's sound output, fed by a Mixer from the output's own thread.
+// The output is opened and closed on a thread of its own, so a slow, missing
 // or busy device never holds up the program, and play() only hands the clip
-// over. The device is closed after a while of silence, when it would cost a
+// over. The output is closed after a while of silence, when it would cost a
 // wake-up every few milliseconds for nothing, and opened again by the next
 // clip. If it cannot be opened at the start the program stays silent; if it
 // cannot be opened again later, clips are dropped for a few seconds before it

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace platform {
+
+// A way out to the computer's sound: once open, it asks for 16-bit mono
+// samples at SoundClip::SampleRate on a thread of its own, as the sound
+// plays. Not thread-safe itself: the sound device opens, stops and closes it
+// from one thread.
+class AudioOutput {
+public:
+    // Called on the output's thread; fills every sample of the span.
+    using Fill = std::function<void(std::span<std::int16_t>)>;
+    // Called on the output's thread when the sound system dropped the
+    // output (its server went away): it asks for no more samples and is
+    // to be closed.
+    using Lost = std::function<void()>;
+
+    virtual ~AudioOutput() = default;
+
+    // Opens the output and starts asking `fill` for samples. False if it
+    // cannot be opened, with error() saying why.
+    virtual bool open(Fill fill, Lost lost) = 0;
+    // While locked, `fill` is not called.
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
+    // Called locked: `fill` is not called again before the next open.
+    virtual void stop() = 0;
+    virtual void close() = 0;
+    virtual const std::string& error() const = 0;
+};
+
+} // namespace platform

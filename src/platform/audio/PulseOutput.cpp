@@ -1,0 +1,191 @@
+#include "platform/audio/PulseOutput.h"
+
+#include "platform/Sound.h"
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// The server asks for a request's worth of samples whenever it has room
+// for them, so the output's thread wakes about 43 times a second, a quarter
+// as often as through SDL, which asks for a quarter of its period at a time.
+// The buffer is the whole latency: the server keeps (buffer - 2 requests) / 2,
+// about 6 ms, on its device and the rest for us, and a clip mixed into the
+// next request is heard 25 to 60 ms after it was asked for.
+constexpr std::uint32_t RequestSamples = 1024;
+constexpr std::uint32_t BufferSamples = 2560;
+
+const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, 1 };
+
+} // namespace
+
+PulseOutput::PulseOutput(std::string program)
+    : m_program(std::move(program))
+{
+}
+
+PulseOutput::~PulseOutput() { close(); }
+
+bool PulseOutput::fail(const char* what)
+{
+    m_error = what;
+    if (m_context) {
+        m_error += ": ";
+        m_error += pa_strerror(pa_context_errno(m_context));
+    }
+    if (m_loop)
+        pa_threaded_mainloop_unlock(m_loop);
+    close();
+    return false;
+}
+
+bool PulseOutput::open(Fill fill, Lost lost)
+{
+    m_fill = std::move(fill);
+    m_lost = std::move(lost);
+    m_lostTold = false;
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop)
+        return fail("no sound server");
+    pa_threaded_mainloop_lock(m_loop);
+    if (pa_threaded_mainloop_start(m_loop) < 0)
+        return fail("no sound server");
+    if (!connect())
+        return fail("no sound server");
+    if (!startStream())
+        return fail("the sound server refused the output");
+    m_playing = true;
+    pa_threaded_mainloop_unlock(m_loop);
+    return true;
+}
+
+// Called locked; waits for the server's answer.
+bool PulseOutput::connect()
+{
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), m_program.c_str(), properties);
+    pa_proplist_free(properties);
+    if (!m_context)
+        return false;
+    pa_context_set_state_callback(m_context, &PulseOutput::contextChanged, this);
+    // No server is started for us: without one, SDL's drivers are tried.
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return false;
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(m_context);
+        if (state == PA_CONTEXT_READY)
+            return true;
+        if (!PA_CONTEXT_IS_GOOD(state))
+            return false;
+        pa_threaded_mainloop_wait(m_loop);
+    }
+}
+
+// Called locked; waits until the stream plays.
+bool PulseOutput::startStream()
+{
+    m_stream = pa_stream_new(m_context, "Sound effects", &Format, nullptr);
+    if (!m_stream)
+        return false;
+    pa_stream_set_state_callback(m_stream, &PulseOutput::streamChanged, this);
+    pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
+    pa_buffer_attr buffer {};
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = BufferSamples * sizeof(std::int16_t);
+    buffer.prebuf = static_cast<std::uint32_t>(-1);
+    buffer.minreq = RequestSamples * sizeof(std::int16_t);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY);
+    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) < 0)
+        return false;
+    for (;;) {
+        const pa_stream_state_t state = pa_stream_get_state(m_stream);
+        if (state == PA_STREAM_READY)
+            return true;
+        if (!PA_STREAM_IS_GOOD(state))
+            return false;
+        pa_threaded_mainloop_wait(m_loop);
+    }
+}
+
+void PulseOutput::contextChanged(pa_context* context, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+        output->tellLost();
+    pa_threaded_mainloop_signal(output->m_loop, 0);
+}
+
+void PulseOutput::streamChanged(pa_stream* stream, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        output->tellLost();
+    pa_threaded_mainloop_signal(output->m_loop, 0);
+}
+
+// Once playing, a failed context or stream means the server went away.
+void PulseOutput::tellLost()
+{
+    if (!m_playing || m_lostTold)
+        return;
+    m_playing = false;
+    m_lostTold = true;
+    m_lost();
+}
+
+// Mixed straight into the server's shared memory, as late as the server allows.
+void PulseOutput::writable(pa_stream* stream, std::size_t bytes, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    while (bytes >= sizeof(std::int16_t)) {
+        void* data = nullptr;
+        std::size_t size = bytes;
+        if (pa_stream_begin_write(stream, &data, &size) < 0 || size < sizeof(std::int16_t))
+            return;
+        size -= size % sizeof(std::int16_t);
+        if (output->m_playing)
+            output->m_fill({ static_cast<std::int16_t*>(data), size / sizeof(std::int16_t) });
+        else
+            std::memset(data, 0, size);
+        if (pa_stream_write(stream, data, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return;
+        bytes -= size;
+    }
+}
+
+void PulseOutput::lock() { pa_threaded_mainloop_lock(m_loop); }
+
+void PulseOutput::unlock() { pa_threaded_mainloop_unlock(m_loop); }
+
+void PulseOutput::stop() { m_playing = false; }
+
+void PulseOutput::close()
+{
+    if (!m_loop)
+        return;
+    pa_threaded_mainloop_lock(m_loop);
+    m_playing = false;
+    if (m_stream) {
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
+    }
+    if (m_context) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    pa_threaded_mainloop_stop(m_loop);
+    pa_threaded_mainloop_free(m_loop);
+    m_loop = nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/audio/AudioOutput.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+// The output through SDL's audio drivers (ALSA, PulseAudio, PipeWire, ...).
+// SDL asks for a period of samples every 23 ms.
+class SdlOutput final : public AudioOutput {
+public:
+    // `program` names the output to a sound server.
+    explicit SdlOutput(const std::string& program);
+    ~SdlOutput() override;
+    SdlOutput(const SdlOutput&) = delete;
+    SdlOutput& operator=(const SdlOutput&) = delete;
+
+    bool open(Fill fill, Lost lost) override;
+    void lock() override;
+    void unlock() override;
+    void stop() override;
+    void close() override;
+    const std::string& error() const override { return m_error; }
+
+private:
+    static void callback(void* self, Uint8* stream, int length);
+
+    bool m_initialised = false;
+    SDL_AudioDeviceID m_device = 0;
+    Fill m_fill;
+    std::string m_error;
+};
+
+} // namespace platform
