@@ -56,7 +56,7 @@ bool PulseOutput::open(Fill fill, Lost lost)
         return fail("no sound server");
     if (!startStream())
         return fail("the sound server refused the output");
-    m_playing = true;
+    m_open = true;
     pa_threaded_mainloop_unlock(m_loop);
     return true;
 }
@@ -99,6 +99,9 @@ bool PulseOutput::startStream()
     buffer.minreq = RequestSamples * sizeof(std::int16_t);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY);
+    // The server asks for the whole buffer as the stream gets ready: what a
+    // clip that opened the output is mixed into.
+    m_playing = true;
     if (pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) < 0)
         return false;
     for (;;) {
@@ -127,12 +130,12 @@ void PulseOutput::streamChanged(pa_stream* stream, void* self)
     pa_threaded_mainloop_signal(output->m_loop, 0);
 }
 
-// Once playing, a failed context or stream means the server went away.
+// Once open, a failed context or stream means the server went away.
 void PulseOutput::tellLost()
 {
-    if (!m_playing || m_lostTold)
-        return;
     m_playing = false;
+    if (!m_open || m_lostTold)
+        return;
     m_lostTold = true;
     m_lost();
 }
@@ -169,6 +172,7 @@ void PulseOutput::close()
         return;
     pa_threaded_mainloop_lock(m_loop);
     m_playing = false;
+    m_open = false;
     if (m_stream) {
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);

@@ -41,8 +41,10 @@ private:
     pa_stream* m_stream = nullptr;
     Fill m_fill;
     Lost m_lost;
-    // Guarded by the main loop's lock.
+    // Guarded by the main loop's lock. Playing: `fill` is asked for the
+    // samples. Open: a failure from now on is a lost output.
     bool m_playing = false;
+    bool m_open = false;
     bool m_lostTold = false;
     std::string m_error;
 };
