@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end tests of the game's sound on a private X server with no sound
-# device at all (no sound server to reach, no sound card).
+# device at all (no sound server to reach, no sound card) but, where the
+# scenario starts one, a private sound server.
 #   sound.sh PROGRAM SCENARIO
 # no-device:    the game starts and plays as ever, with its shots, hits and
 #               explosions, says once on standard error that it has no sound,
@@ -12,9 +13,9 @@
 #               and explosions sound, closed once the title has been silent
 #               a while, and opened again by the next game's sounds.
 # sound-server: through a private sound server with a null sink: the same,
-#               seen as the game's stream on the server; then the server is
-#               stopped in the middle of a game, which goes on and says once
-#               that it has no sound.
+#               seen as the game's stream on the server, and the sink plays
+#               the game's sounds; then the server is stopped in the middle
+#               of a game, which goes on and says once that it has no sound.
 # Every scenario runs with a busy loop on every core.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -108,6 +109,12 @@ xdotool key alt
 screenshot "$shot"
 wait_until "$E2E_WAIT" frames_change || fail "the frames stopped"
 [ -z "$device_checks" ] || wait_until "$E2E_WAIT" device_open || fail "no sound device open while playing"
+if [ -n "$server" ]; then
+  # What the server's sink plays for two seconds: the shots and explosions, not silence.
+  timeout 2 parec --device=nothing.monitor --format=s16le --channels=1 --raw >"$work/heard.raw" || true
+  loud=$(od -An -v -td2 -w2 "$work/heard.raw" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }')
+  [ "$loud" -gt 0 ] || fail "the sound server's sink heard nothing of the game"
+fi
 xdotool keyup space
 kill -0 "$APP_PID" || fail "the game ended while playing"
 xdotool key Escape
