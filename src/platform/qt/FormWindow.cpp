@@ -5,6 +5,7 @@
 #include "platform/qt/X11Keyboard.h"
 #include "platform/qt/X11Presenter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHideEvent>
@@ -140,12 +141,29 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     if (x11)
         x11->settle();
     // A held key's auto-repeat presses are further key-downs, as the game expects.
-    if (auto key = virtualKeyOf(*event)) {
+    const auto key = virtualKeyOf(*event);
+    const ShiftState shift = shiftStateFor(event->modifiers().toInt());
+    if (x11 && event->nativeScanCode() != 0)
+        x11->pressArrived(event->nativeScanCode(), event->nativeModifiers(), static_cast<std::uint32_t>(event->timestamp()),
+            key ? std::optional(HeldKeyRepeats::KeyDown { *key, shift }) : std::nullopt);
+    if (key) {
         m_keysDown.insert(physicalKey(*event));
-        m_form.keyDown(*key, shiftStateFor(event->modifiers().toInt()));
+        m_form.keyDown(*key, shift);
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+bool FormWindow::takesRepeats() const
+{
+    return isVisible() && isActiveWindow() && hasFocus() && !QApplication::activeModalWidget()
+        && !QApplication::activePopupWidget();
+}
+
+void FormWindow::repeatPressed(std::uint32_t keycode, HeldKeyRepeats::KeyDown down)
+{
+    m_keysDown.insert(keycode);
+    m_form.keyDown(down.key, down.shift);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event)
@@ -153,6 +171,8 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event)
     X11Keyboard* x11 = X11Keyboard::instance();
     if (x11)
         x11->settle();
+    if (x11 && event->nativeScanCode() != 0)
+        x11->releaseArrived(event->nativeScanCode(), static_cast<std::uint32_t>(event->timestamp()));
     auto key = virtualKeyOf(*event);
     if (!key) {
         QWidget::keyReleaseEvent(event);

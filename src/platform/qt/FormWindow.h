@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/qt/X11Keyboard.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ class X11Presenter;
 
 // The native window of one form: shows the form's surface and passes keys,
 // clicks and the window system's close command to the form.
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, public RepeatTarget {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
@@ -30,6 +31,9 @@ public:
     // Shows a changed part of the surface: at once through the presenter,
     // otherwise with a paint event.
     void surfaceChanged(const Rect& area);
+
+    bool takesRepeats() const override;
+    void repeatPressed(std::uint32_t keycode, HeldKeyRepeats::KeyDown down) override;
 
 protected:
     QPaintEngine* paintEngine() const override;

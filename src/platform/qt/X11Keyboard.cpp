@@ -4,6 +4,7 @@
 #include "platform/qt/KeyIdentity.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 // The XKB header names a field with a C++ keyword.
@@ -135,6 +136,16 @@ void X11Keyboard::settleHeld(bool anotherKeyArrived)
         deliver();
 }
 
+void X11Keyboard::pressArrived(std::uint32_t keycode, std::uint32_t state, std::uint32_t time, std::optional<HeldKeyRepeats::KeyDown> made)
+{
+    m_repeats.pressArrived(keycode, state, time, made);
+}
+
+void X11Keyboard::releaseArrived(std::uint32_t keycode, std::uint32_t time)
+{
+    m_repeats.releaseArrived(keycode, time);
+}
+
 void X11Keyboard::askForNextEvent(QWidget* window)
 {
     // The server handles this request after it has sent the press that may
@@ -158,17 +169,29 @@ bool X11Keyboard::nativeEventFilter(const QByteArray& eventType, void* message, 
     if (type == XCB_KEY_PRESS) {
         const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
         m_filter.serverPress(key->detail, key->time);
+        // Where releases come only at the end, a press of a key that is down is a repeat.
+        RepeatTarget* target = m_releasesAreReal ? dynamic_cast<RepeatTarget*>(QWidget::find(key->event)) : nullptr;
+        const bool takes = target && target->takesRepeats();
+        if (auto down = m_repeats.serverPress(key->detail, key->state, key->time, takes)) {
+            target->repeatPressed(key->detail, *down);
+            swallow = true;
+        }
     } else if (type == XCB_KEY_RELEASE) {
         const auto* key = reinterpret_cast<const xcb_key_release_event_t*>(event);
         m_filter.serverRelease(key->detail, key->time);
+        m_repeats.serverRelease(key->detail, key->time);
     } else {
         m_filter.serverOther();
+        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT)
+            m_repeats.focusChanged();
         if (type == XCB_CLIENT_MESSAGE)
             swallow = reinterpret_cast<const xcb_client_message_event_t*>(event)->type == m_markerAtom;
         if (m_xkbFirstEvent && type == m_xkbFirstEvent) {
             const std::uint8_t xkbType = reinterpret_cast<const std::uint8_t*>(event)[1];
-            if (xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || xkbType == XCB_XKB_MAP_NOTIFY)
+            if (xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || xkbType == XCB_XKB_MAP_NOTIFY) {
                 m_keymapStale = true;
+                m_repeats.keymapChanged();
+            }
         }
     }
     // The window learns what became of a kept release once Qt has passed on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/HeldKeyRepeats.h"
 #include "platform/qt/ReleaseFilter.h"
 
 #include <QAbstractNativeEventFilter>
@@ -15,6 +16,18 @@ struct xkb_context;
 struct xkb_keymap;
 
 namespace platform {
+
+// A window that takes a held key's repeats straight from the server's events.
+class RepeatTarget {
+public:
+    // Whether the window would get a key press now: shown, active, focused and
+    // not behind a modal box.
+    virtual bool takesRepeats() const = 0;
+    virtual void repeatPressed(std::uint32_t keycode, HeldKeyRepeats::KeyDown down) = 0;
+
+protected:
+    ~RepeatTarget() = default;
+};
 
 // The keyboard of the X server the program runs on, seen through Qt's own
 // connection: keys known by their identity in the server's keymap, and a
@@ -39,6 +52,12 @@ public:
     // Settles a kept release before a later key event of the window is handled.
     void settle();
 
+    // A key event from the server reached a window through Qt; a press
+    // brings the key-down the window made of it. A held key's later repeats
+    // go to a RepeatTarget straight from the server's events, as that key-down.
+    void pressArrived(std::uint32_t keycode, std::uint32_t state, std::uint32_t time, std::optional<HeldKeyRepeats::KeyDown> made);
+    void releaseArrived(std::uint32_t keycode, std::uint32_t time);
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -55,6 +74,7 @@ private:
     std::uint32_t m_markerAtom = 0;
     bool m_releasesAreReal = false;
     ReleaseFilter m_filter;
+    HeldKeyRepeats m_repeats;
     QPointer<QWidget> m_heldWindow;
     std::function<void()> m_heldDelivery;
 };
