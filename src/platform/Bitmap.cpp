@@ -17,6 +17,8 @@ Bitmap::Bitmap(int width, int height)
 
 void Bitmap::setSize(int width, int height, std::unique_ptr<PixelMemory> memory)
 {
+    // Drawing recorded before the new size is done first, then whitened.
+    settle();
     // A negative size is taken as an empty bitmap rather than a huge allocation.
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);

@@ -24,10 +24,27 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    Pixel pixel(int x, int y) const { return m_data[index(x, y)]; }
-    void setPixel(int x, int y, Pixel p) { m_data[index(x, y)] = p; }
-    Pixel* row(int y) { return m_data + index(0, y); }
-    const Pixel* row(int y) const { return m_data + index(0, y); }
+    // The pixels, with whatever the canvas still holds recorded drawn first.
+    Pixel pixel(int x, int y) const
+    {
+        settle();
+        return m_data[index(x, y)];
+    }
+    void setPixel(int x, int y, Pixel p)
+    {
+        settle();
+        m_data[index(x, y)] = p;
+    }
+    Pixel* row(int y)
+    {
+        settle();
+        return m_data + index(0, y);
+    }
+    const Pixel* row(int y) const
+    {
+        settle();
+        return m_data + index(0, y);
+    }
 
     // The memory given to setSize, if the pixels live there.
     PixelMemory* memory() const { return m_memory.get(); }
@@ -36,6 +53,11 @@ public:
     const Canvas& canvas() const { return m_canvas; }
 
 private:
+    void settle() const
+    {
+        if (m_canvas.recording())
+            m_canvas.flush();
+    }
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x); }
 
     int m_width = 0;

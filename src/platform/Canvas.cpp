@@ -129,10 +129,13 @@ void Canvas::flush() const
 {
     if (!m_recording || m_recording->empty())
         return;
-    m_recording->drawWithin(m_target, surfaceOf(m_target));
-    const ClipBox changedArea = m_recording->reach();
-    m_recording->clear();
-    notifyChanged(changedArea.toRect());
+    DrawList& list = *std::exchange(m_recording, nullptr);
+    list.drawWithin(m_target, surfaceOf(m_target));
+    const ClipBox changedArea = list.reach();
+    list.clear();
+    m_recording = &list;
+    if (!changedArea.empty())
+        notifyChanged(changedArea.toRect());
 }
 
 void Canvas::copyRect(const Rect& to, const Canvas& source, const Rect& from)

@@ -44,9 +44,10 @@ public:
     const Bitmap& target() const { return m_target; }
 
     // While a list is given, filled boxes, rectangles and image-list pictures
-    // are recorded there instead of drawn, and the bitmap's pixels lag behind
-    // until flush (or a copy to or from this canvas, which flushes first).
-    // The changes are then reported together, as one area. Null stops recording.
+    // are recorded there instead of drawn. Whatever reads or writes the
+    // bitmap's pixels (its own accessors, copies to or from this canvas)
+    // has the recorded drawing done first, by flush. The changes not yet
+    // reported are then reported together, as one area. Null stops recording.
     void record(DrawList* list) { m_recording = list; }
     DrawList* recording() const { return m_recording; }
     // Draws what was recorded so far, in order.
@@ -65,7 +66,8 @@ public:
 
 private:
     Bitmap& m_target;
-    DrawList* m_recording = nullptr;
+    // Null while flush draws the list, so that the drawing can use the bitmap's rows.
+    mutable DrawList* m_recording = nullptr;
 };
 
 } // namespace platform

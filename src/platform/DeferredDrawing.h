@@ -4,18 +4,30 @@
 
 namespace platform {
 
+class Bitmap;
 class Canvas;
 class DrawList;
 
 // Records the drawing on a canvas from its start, to draw it later in bands of
 // rows, each copied on to a window while it is still in the processor's
 // cache: one pass over memory for a frame instead of one for each layer and
-// another for the copy. What is left at its end is drawn then, also when an
-// exception ends the scope.
+// another for the copy.
+//
+// A frame that sets every pixel of the canvas is drawn in `band`, a bitmap
+// one band high, and on the window alone, a frame's worth of memory written
+// less: it stays recorded on the canvas, whose pixels are drawn when
+// something reads them, unless the next frame covers them first. Any other frame is drawn on the canvas as well, and so
+// is what is left recorded when the scope ends, also through an exception.
 class DeferredDrawing {
 public:
-    // `list` is emptied first and kept for the next frame, with its memory.
-    DeferredDrawing(Canvas& canvas, DrawList& list);
+    // A band of a 1300-pixel frame is about 160 kB: it stays in the level-2
+    // cache from its drawing to its copy.
+    static constexpr int BandRows = 32;
+
+    // `list` is emptied first, unless it holds the canvas's previous frame,
+    // and is kept for the next frame, with its memory; it serves one canvas.
+    // `band` is at least as wide as the canvas and BandRows high, or unused.
+    DeferredDrawing(Canvas& canvas, DrawList& list, Bitmap& band);
     ~DeferredDrawing();
     DeferredDrawing(const DeferredDrawing&) = delete;
     DeferredDrawing& operator=(const DeferredDrawing&) = delete;
@@ -28,6 +40,7 @@ public:
 private:
     Canvas& m_canvas;
     DrawList& m_list;
+    Bitmap& m_band;
     DrawList* m_previous;
 };
 

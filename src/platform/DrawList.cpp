@@ -9,7 +9,8 @@ namespace platform {
 
 namespace {
 
-// Room for a busy frame of the game, so that recording one allocates nothing.
+// Room for two busy frames of the game (some 350 items each: the last frame
+// stays until the next covers it), so that recording allocates nothing.
 constexpr std::size_t ReservedItems = 1024;
 
 ClipBox unite(const ClipBox& a, const ClipBox& b)
@@ -47,20 +48,50 @@ void DrawList::rectangle(const ClipBox& box, const ClipBox& reach, Pixel brush)
     add({ .kind = Kind::Rectangle, .reach = reach, .box = box, .color = brush });
 }
 
-void DrawList::drawWithin(Bitmap& target, const ClipBox& clip) const
+void DrawList::markReported()
 {
+    m_reported = m_items.size();
+    m_reach = {};
+}
+
+// Filled boxes and rectangles set all of their reach; pictures where they have no mask.
+bool DrawList::setsEveryPixel(const Item& item)
+{
+    return item.kind != Kind::Image || item.list->opaque(item.index);
+}
+
+bool DrawList::newDrawingCovers(const ClipBox& area) const
+{
+    std::int64_t coveredTo = area.top;
+    for (auto item = m_items.begin() + static_cast<std::ptrdiff_t>(m_reported); item != m_items.end(); ++item) {
+        const ClipBox& reach = item->reach;
+        if (reach.left <= area.left && reach.right >= area.right && reach.top <= coveredTo && setsEveryPixel(*item))
+            coveredTo = std::max(coveredTo, reach.bottom);
+    }
+    return area.empty() || coveredTo >= area.bottom;
+}
+
+void DrawList::forgetReported()
+{
+    m_items.erase(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(m_reported));
+    m_reported = 0;
+}
+
+void DrawList::drawWithin(Bitmap& target, const ClipBox& clip, std::int64_t shiftUp) const
+{
+    const ClipBox shiftedClip = clip.moved(0, -shiftUp);
     for (const Item& item : m_items) {
         if (item.reach.bottom <= clip.top || item.reach.top >= clip.bottom)
             continue;
         switch (item.kind) {
         case Kind::Image:
-            item.list->drawWithin(target, clip, item.x, item.y, item.index, item.copies);
+            item.list->drawWithin(target, shiftedClip, item.x, item.y - shiftUp, item.index, item.copies);
             break;
         case Kind::Fill:
-            fillBox(target, item.box, clip, item.color);
+            fillBox(target, item.box.moved(0, -shiftUp), shiftedClip, item.color);
             break;
         case Kind::Rectangle:
-            drawRectangle(target, item.box, clip, item.color);
+            drawRectangle(target, item.box.moved(0, -shiftUp), shiftedClip, item.color);
             break;
         }
     }
@@ -69,6 +100,7 @@ void DrawList::drawWithin(Bitmap& target, const ClipBox& clip) const
 void DrawList::clear()
 {
     m_items.clear();
+    m_reported = 0;
     m_reach = {};
 }
 

@@ -14,7 +14,11 @@ class ImageList;
 // Drawing on one bitmap, kept to be done later: image-list pictures, filled
 // boxes and rectangles, each with the area of the bitmap it changes. Done
 // in the order recorded, part by part if need be, it gives the same pixels
-// as when drawn at once.
+// as when drawn at once. None of it reads the bitmap: each pixel ends as the
+// last drawing that sets it left it.
+//
+// Its change is reported once, when it is done or shown elsewhere; the list
+// tells the drawing already reported from what was recorded since.
 class DrawList {
 public:
     DrawList();
@@ -25,11 +29,23 @@ public:
     void rectangle(const ClipBox& box, const ClipBox& reach, Pixel brush);
 
     bool empty() const { return m_items.empty(); }
-    // The area that all of it changes together.
+    // The area that the drawing not yet reported changes together.
     const ClipBox& reach() const { return m_reach; }
+    bool allReported() const { return m_reported == m_items.size(); }
+    // From now on, everything recorded so far counts as reported.
+    void markReported();
 
-    // Does, in order, the part of everything recorded that lies inside `clip`.
-    void drawWithin(Bitmap& target, const ClipBox& clip) const;
+    // Whether the drawing recorded since the last report sets every pixel of
+    // `area`, whatever was there before. Found for full-width strips recorded
+    // top to bottom, as a background is drawn; other coverings are not seen.
+    bool newDrawingCovers(const ClipBox& area) const;
+    // Drops the drawing already reported, for when what came after covers it.
+    void forgetReported();
+
+    // Does, in order, the part of everything recorded that lies inside
+    // `clip`, moved up by `shiftUp` rows: a band of a bitmap drawn on a bitmap
+    // just one band high.
+    void drawWithin(Bitmap& target, const ClipBox& clip, std::int64_t shiftUp = 0) const;
     void clear();
 
 private:
@@ -47,8 +63,10 @@ private:
     };
 
     void add(const Item& item);
+    static bool setsEveryPixel(const Item& item);
 
     std::vector<Item> m_items;
+    std::size_t m_reported = 0;
     ClipBox m_reach;
 };
 

@@ -73,7 +73,7 @@ void ImageList::add(const MaskedPicture& frame)
     m_frames.push_back(std::move(stored));
 }
 
-ClipBox ImageList::reach(const Bitmap& target, std::int32_t x, std::int32_t y, int index, std::int32_t copies) const
+ClipBox ImageList::reach(const Bitmap& target, std::int64_t x, std::int64_t y, int index, std::int32_t copies) const
 {
     if (index < 0 || index >= count() || copies <= 0)
         return {};
@@ -101,7 +101,7 @@ void ImageList::drawRow(Canvas& canvas, std::int32_t x, std::int32_t y, int inde
     canvas.notifyChanged(visible.toRect());
 }
 
-void ImageList::drawWithin(Bitmap& target, const ClipBox& clip, std::int32_t x, std::int32_t y, int index,
+void ImageList::drawWithin(Bitmap& target, const ClipBox& clip, std::int64_t x, std::int64_t y, int index,
     std::int32_t copies) const
 {
     const ClipBox visible = reach(target, x, y, index, copies).intersect(clip);

@@ -34,11 +34,14 @@ public:
     void drawRow(Canvas& canvas, std::int32_t x, std::int32_t y, int index, std::int32_t copies) const;
 
     // What drawRow puts inside `clip` (and the target), with no change reported.
-    void drawWithin(Bitmap& target, const ClipBox& clip, std::int32_t x, std::int32_t y, int index,
+    void drawWithin(Bitmap& target, const ClipBox& clip, std::int64_t x, std::int64_t y, int index,
         std::int32_t copies) const;
 
     // The area of the target that drawRow would change: empty where nothing is drawn.
-    ClipBox reach(const Bitmap& target, std::int32_t x, std::int32_t y, int index, std::int32_t copies) const;
+    ClipBox reach(const Bitmap& target, std::int64_t x, std::int64_t y, int index, std::int32_t copies) const;
+
+    // Whether frame `index` has no masked pixel, so that it sets all of its reach.
+    bool opaque(int index) const { return m_frames.at(static_cast<std::size_t>(index)).fullyOpaque; }
 
     const MaskedPicture& frame(int index) const { return m_frames.at(static_cast<std::size_t>(index)).picture; }
 

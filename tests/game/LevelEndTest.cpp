@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -158,6 +159,23 @@ TEST_F(LevelEndTest, PresentCopiesTheWholeBackBufferToTheWindow)
     EXPECT_TRUE(sameArea(window(), backBuffer(), 0, 0, 1300, 800));
     EXPECT_EQ(window().pixel(1300, 0), platform::rgb(7, 7, 7));
     EXPECT_EQ(window().pixel(0, 800), platform::rgb(7, 7, 7));
+}
+
+// A frame shown on the window may stay recorded on the back buffer, in terms
+// of its form's pictures, until something reads it: a form that goes draws it first.
+TEST_F(LevelEndTest, TheBackBufferKeepsTheLastFrameWhenItsFormGoes)
+{
+    addEnemy(TEnemy { .X = 600, .Y = 300, .Health = 0, .Frame = 5 });
+    TForm1* const fixtureForm = Form1;
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->SpaceTimerTimer();
+    const platform::Rect all { 0, 0, 1300, 800 };
+    platform::Bitmap shown(1300, 800);
+    shown.canvas().copyRect(all, form->canvas(), all);
+    form.reset();
+    Form1 = fixtureForm;
+    EXPECT_TRUE(sameArea(backBuffer(), shown, 0, 0, 1300, 800));
 }
 
 } // namespace

@@ -103,9 +103,30 @@ struct Surfaces {
     }
 };
 
+// Rows of one frame over the whole of a 130 x 97 bitmap, top to bottom, as
+// a background is drawn: with the fully opaque frame they set every pixel;
+// with the one with holes they only seem to.
+std::vector<Step> rowsOver(unsigned seed)
+{
+    const std::int32_t left = -static_cast<std::int32_t>(seed % FrameWidth);
+    // Frame 0 or 2, as perform takes it from the colour.
+    const Pixel frame = seed % 3 == 0 ? 0xFF000002u : 0xFF000000u;
+    std::vector<Step> rows;
+    for (std::int32_t top = 0; top < 97; top += FrameHeight)
+        rows.push_back({ Step::Row, left, top, (130 - left + FrameWidth - 1) / FrameWidth, 0, frame });
+    return rows;
+}
+
+// What happens to the frame between two frames: nothing, more drawing on
+// it, or a read of its pixels.
+enum class Between { Nothing, Drawing, Read };
+
 // The same drawing done at once and then copied, or recorded and done in
 // bands on its way to the window: the same pixels on both bitmaps, the same
-// change reported for the window, for windows larger and smaller than the frame.
+// change reported for the window, for windows larger and smaller than the
+// frame. Two frames in a row, each covering the bitmap or not, so that a
+// frame shown on the window alone is drawn on its bitmap later, or hidden
+// by the next; and bands too narrow to be used.
 TEST(DeferredDrawing, GivesThePixelsOfDrawingAtOnce)
 {
     const ImageList list = makeList();
@@ -114,21 +135,56 @@ TEST(DeferredDrawing, GivesThePixelsOfDrawingAtOnce)
     for (unsigned seed = 1; seed <= 12; ++seed)
         for (const Rect& area : areas)
             for (const auto& size : windowSizes) {
-                const std::vector<Step> steps = randomSteps(seed);
+                const bool rows[2] = { seed % 4 >= 2, seed % 2 == 1 };
+                const auto between = static_cast<Between>(seed % 3);
+                Bitmap band(seed == 5 ? 100 : 130 + static_cast<int>(seed % 2) * 30, DeferredDrawing::BandRows);
                 Surfaces atOnce(size[0], size[1]), banded(size[0], size[1]);
-                perform(steps, list, atOnce.frame.canvas());
-                atOnce.window.canvas().copyRect(area, atOnce.frame.canvas(), area);
-
                 DrawList recorded;
-                {
-                    DeferredDrawing deferred(banded.frame.canvas(), recorded);
-                    perform(steps, list, banded.frame.canvas());
-                    deferred.copyTo(banded.window.canvas(), area);
+                for (int frame = 0; frame < 2; ++frame) {
+                    std::vector<Step> steps = rows[frame] ? rowsOver(seed + frame) : std::vector<Step> {};
+                    const std::vector<Step> more = randomSteps(seed * 2 + frame);
+                    steps.insert(steps.end(), more.begin(), more.end());
+
+                    perform(steps, list, atOnce.frame.canvas());
+                    atOnce.window.canvas().copyRect(area, atOnce.frame.canvas(), area);
+                    {
+                        DeferredDrawing deferred(banded.frame.canvas(), recorded, band);
+                        perform(steps, list, banded.frame.canvas());
+                        deferred.copyTo(banded.window.canvas(), area);
+                    }
+                    if (rows[frame] && (seed + frame) % 3 != 0)
+                        ASSERT_EQ(recorded.empty(), band.width() < 130) << "a covering frame stays recorded when it fits the band; seed " << seed;
+                    ASSERT_TRUE(pixelsMatch(banded.window, [&](int x, int y) { return atOnce.window.pixel(x, y); }))
+                        << "seed " << seed << ", frame " << frame;
+                    ASSERT_EQ(banded.windowReports, atOnce.windowReports) << "seed " << seed << ", frame " << frame;
+                    if (frame == 0 && between == Between::Drawing) {
+                        for (Bitmap* bitmap : { &atOnce.frame, &banded.frame })
+                            bitmap->canvas().fillRect({ 5, 20, 70, 60 }, Green);
+                    }
+                    if (frame == 0 && between == Between::Read)
+                        ASSERT_EQ(banded.frame.pixel(60, 50), atOnce.frame.pixel(60, 50)) << "seed " << seed;
                 }
                 ASSERT_TRUE(pixelsMatch(banded.frame, [&](int x, int y) { return atOnce.frame.pixel(x, y); })) << "seed " << seed;
-                ASSERT_TRUE(pixelsMatch(banded.window, [&](int x, int y) { return atOnce.window.pixel(x, y); })) << "seed " << seed;
-                ASSERT_EQ(banded.windowReports, atOnce.windowReports) << "seed " << seed;
             }
+}
+
+// Rows of a frame with holes do not cover what the frame before left: it
+// shows through them, on the window and on the bitmap.
+TEST(DeferredDrawing, RowsWithHolesLeaveTheFrameBeforeShowing)
+{
+    const ImageList list = makeList();
+    Bitmap frame(130, 97), window(130, 97), band(130, DeferredDrawing::BandRows);
+    DrawList recorded;
+    for (const std::vector<Step>& steps : { rowsOver(1), rowsOver(3) }) {
+        DeferredDrawing drawing(frame.canvas(), recorded, band);
+        perform(steps, list, frame.canvas());
+        drawing.copyTo(window.canvas(), { 0, 0, 130, 97 });
+    }
+    Bitmap atOnce(130, 97);
+    perform(rowsOver(1), list, atOnce.canvas());
+    perform(rowsOver(3), list, atOnce.canvas());
+    EXPECT_TRUE(pixelsMatch(window, [&](int x, int y) { return atOnce.pixel(x, y); }));
+    EXPECT_TRUE(pixelsMatch(frame, [&](int x, int y) { return atOnce.pixel(x, y); }));
 }
 
 TEST(DeferredDrawing, WhatIsLeftIsDrawnWhenItEnds)
@@ -139,8 +195,9 @@ TEST(DeferredDrawing, WhatIsLeftIsDrawnWhenItEnds)
     perform(steps, list, atOnce.canvas());
 
     DrawList recorded;
+    Bitmap band(130, DeferredDrawing::BandRows);
     try {
-        DeferredDrawing drawing(deferred.canvas(), recorded);
+        DeferredDrawing drawing(deferred.canvas(), recorded, band);
         perform(steps, list, deferred.canvas());
         EXPECT_FALSE(recorded.empty());
         throw std::runtime_error("the frame ends early");
@@ -155,14 +212,14 @@ TEST(DeferredDrawing, WhatIsLeftIsDrawnWhenItEnds)
 // recording canvas and onto one, with one report of the recorded area.
 TEST(DeferredDrawing, CopiesSeeTheRecordedDrawing)
 {
-    Bitmap frame(40, 30), other(40, 30);
+    Bitmap frame(40, 30), other(40, 30), band(40, DeferredDrawing::BandRows);
     std::vector<Rect> reports;
     frame.canvas().changed = [&](const Rect& r) { reports.push_back(r); };
     DrawList recorded;
-    DeferredDrawing drawing(frame.canvas(), recorded);
+    DeferredDrawing drawing(frame.canvas(), recorded, band);
     frame.canvas().fillRect({ 2, 3, 10, 12 }, clBlack);
     frame.canvas().fillRect({ 20, 1, 25, 5 }, Red);
-    EXPECT_EQ(frame.pixel(4, 4), clWhite) << "still recorded";
+    EXPECT_FALSE(recorded.empty());
     EXPECT_TRUE(reports.empty());
 
     other.canvas().copyRect({ 0, 0, 40, 30 }, frame.canvas(), { 0, 0, 40, 30 });
@@ -175,6 +232,30 @@ TEST(DeferredDrawing, CopiesSeeTheRecordedDrawing)
     EXPECT_EQ(frame.pixel(10, 10), Green) << "drawn before the copy onto it";
     EXPECT_EQ(frame.pixel(1, 1), clWhite) << "copied over the recorded fill";
     EXPECT_EQ(frame.pixel(2, 4), clBlack);
+}
+
+// Reading or writing the pixels has the recorded drawing done first, with
+// one report; so does a new size, before it whitens the bitmap.
+TEST(DeferredDrawing, PixelAccessSeesTheRecordedDrawing)
+{
+    Bitmap frame(40, 30), band(40, DeferredDrawing::BandRows);
+    std::vector<Rect> reports;
+    frame.canvas().changed = [&](const Rect& r) { reports.push_back(r); };
+    DrawList recorded;
+    DeferredDrawing drawing(frame.canvas(), recorded, band);
+    frame.canvas().fillRect({ 2, 3, 10, 12 }, clBlack);
+    EXPECT_EQ(frame.pixel(4, 4), clBlack);
+    EXPECT_EQ(reports, (std::vector<Rect> { { 2, 3, 10, 12 } }));
+
+    frame.canvas().fillRect({ 0, 0, 5, 5 }, Red);
+    frame.setPixel(1, 1, Green);
+    EXPECT_EQ(frame.pixel(1, 1), Green) << "written after the recorded fill";
+    EXPECT_EQ(frame.pixel(4, 4), Red);
+
+    frame.canvas().fillRect({ 0, 0, 40, 30 }, Red);
+    frame.setSize(20, 10);
+    EXPECT_EQ(frame.pixel(4, 4), clWhite) << "the recorded fill does not outlive the new size";
+    EXPECT_TRUE(recorded.empty());
 }
 
 } // namespace
