@@ -110,10 +110,12 @@ screenshot "$shot"
 wait_until "$E2E_WAIT" frames_change || fail "the frames stopped"
 [ -z "$device_checks" ] || wait_until "$E2E_WAIT" device_open || fail "no sound device open while playing"
 if [ -n "$server" ]; then
-  # What the server's sink plays for two seconds: the shots and explosions, not silence.
-  timeout 2 parec --device=nothing.monitor --format=s16le --channels=1 --raw >"$work/heard.raw" || true
-  loud=$(od -An -v -td2 -w2 "$work/heard.raw" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }')
-  [ "$loud" -gt 0 ] || fail "the sound server's sink heard nothing of the game"
+  # The server's sink plays the shots and explosions, not silence: its
+  # monitor is read until a loud sample comes, however slowly the recorder
+  # starts.
+  loud=$(timeout "$E2E_WAIT" parec --device=nothing.monitor --format=s16le --channels=1 --raw 2>/dev/null |
+    od -An -v -td2 -w2 | awk '$1 > 1000 || $1 < -1000 { print "loud"; exit }') || true
+  [ "$loud" = loud ] || fail "the sound server's sink heard nothing of the game"
 fi
 xdotool keyup space
 kill -0 "$APP_PID" || fail "the game ended while playing"
