@@ -152,8 +152,9 @@ TEST(DeferredDrawing, GivesThePixelsOfDrawingAtOnce)
                         perform(steps, list, banded.frame.canvas());
                         deferred.copyTo(banded.window.canvas(), area);
                     }
-                    if (rows[frame] && (seed + frame) % 3 != 0)
+                    if (rows[frame] && (seed + frame) % 3 != 0) {
                         ASSERT_EQ(recorded.empty(), band.width() < 130) << "a covering frame stays recorded when it fits the band; seed " << seed;
+                    }
                     ASSERT_TRUE(pixelsMatch(banded.window, [&](int x, int y) { return atOnce.window.pixel(x, y); }))
                         << "seed " << seed << ", frame " << frame;
                     ASSERT_EQ(banded.windowReports, atOnce.windowReports) << "seed " << seed << ", frame " << frame;
@@ -161,8 +162,9 @@ TEST(DeferredDrawing, GivesThePixelsOfDrawingAtOnce)
                         for (Bitmap* bitmap : { &atOnce.frame, &banded.frame })
                             bitmap->canvas().fillRect({ 5, 20, 70, 60 }, Green);
                     }
-                    if (frame == 0 && between == Between::Read)
+                    if (frame == 0 && between == Between::Read) {
                         ASSERT_EQ(banded.frame.pixel(60, 50), atOnce.frame.pixel(60, 50)) << "seed " << seed;
+                    }
                 }
                 ASSERT_TRUE(pixelsMatch(banded.frame, [&](int x, int y) { return atOnce.frame.pixel(x, y); })) << "seed " << seed;
             }
