@@ -34,10 +34,15 @@ chmod 700 "$work/run"
 start_xvfb
 
 # Eight enemies flying into the ship's laser line while firing: every kind
-# of sound is asked for within a few seconds.
-for i in 0 1 2 3 4 5 6 7; do
-  printf '%s\r\n' $((1300 + 60 * i)) 180 100 0 -10 0 1 5 6 10
-done >"$work/Levels/LevVTR1.lvl"
+# of sound is asked for within a few seconds. The last enemy, which ends the
+# level once it has flown past, is three minutes away and never fires: the
+# ship keeps firing, and sounding, however slowly the checks run.
+{
+  for i in 0 1 2 3 4 5 6 7; do
+    printf '%s\r\n' $((1300 + 60 * i)) 180 100 0 -10 0 1 5 6 10
+  done
+  printf '%s\r\n' 40000 600 100 0 -10 0 0 0 0 1000000
+} >"$work/Levels/LevVTR1.lvl"
 printf '1\r\n10' >"$work/User/Userdata.usd"
 
 # No sound server can be reached and none is started for us.
