@@ -19,6 +19,21 @@ constexpr std::uint32_t BufferSamples = 2560;
 
 const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, 1 };
 
+// Called with the main loop locked: waits for the state callbacks' signals
+// until the state is `ready` (true) or no longer good (false).
+template <typename State, typename Good>
+bool waitUntil(pa_threaded_mainloop* loop, State state, decltype(state()) ready, Good good)
+{
+    for (;;) {
+        const auto now = state();
+        if (now == ready)
+            return true;
+        if (!good(now))
+            return false;
+        pa_threaded_mainloop_wait(loop);
+    }
+}
+
 } // namespace
 
 PulseOutput::PulseOutput(std::string program)
@@ -74,14 +89,8 @@ bool PulseOutput::connect()
     // No server is started for us: without one, SDL's drivers are tried.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return false;
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(m_context);
-        if (state == PA_CONTEXT_READY)
-            return true;
-        if (!PA_CONTEXT_IS_GOOD(state))
-            return false;
-        pa_threaded_mainloop_wait(m_loop);
-    }
+    return waitUntil(m_loop, [this] { return pa_context_get_state(m_context); }, PA_CONTEXT_READY,
+        [](pa_context_state_t state) { return PA_CONTEXT_IS_GOOD(state); });
 }
 
 // Called locked; waits until the stream plays.
@@ -104,14 +113,8 @@ bool PulseOutput::startStream()
     m_playing = true;
     if (pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) < 0)
         return false;
-    for (;;) {
-        const pa_stream_state_t state = pa_stream_get_state(m_stream);
-        if (state == PA_STREAM_READY)
-            return true;
-        if (!PA_STREAM_IS_GOOD(state))
-            return false;
-        pa_threaded_mainloop_wait(m_loop);
-    }
+    return waitUntil(m_loop, [this] { return pa_stream_get_state(m_stream); }, PA_STREAM_READY,
+        [](pa_stream_state_t state) { return PA_STREAM_IS_GOOD(state); });
 }
 
 void PulseOutput::contextChanged(pa_context* context, void* self)
