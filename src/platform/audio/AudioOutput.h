@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <stop_token>
 #include <string>
 
 namespace platform {
@@ -23,8 +24,10 @@ public:
     virtual ~AudioOutput() = default;
 
     // Opens the output and starts asking `fill` for samples. False if it
-    // cannot be opened, with error() saying why.
-    virtual bool open(Fill fill, Lost lost) = 0;
+    // cannot be opened, with error() saying why. A stop asked for on `stop`
+    // ends an open that is still waiting for the sound system, where the
+    // output can end it.
+    virtual bool open(Fill fill, Lost lost, std::stop_token stop) = 0;
     // While locked, `fill` is not called.
     virtual void lock() = 0;
     virtual void unlock() = 0;

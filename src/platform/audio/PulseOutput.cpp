@@ -2,6 +2,8 @@
 
 #include "platform/Sound.h"
 
+#include <pulse/rtclock.h>
+
 #include <cstring>
 
 namespace platform {
@@ -19,21 +21,6 @@ constexpr std::uint32_t BufferSamples = 2560;
 
 const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, 1 };
 
-// Called with the main loop locked: waits for the state callbacks' signals
-// until the state is `ready` (true) or no longer good (false).
-template <typename State, typename Good>
-bool waitUntil(pa_threaded_mainloop* loop, State state, decltype(state()) ready, Good good)
-{
-    for (;;) {
-        const auto now = state();
-        if (now == ready)
-            return true;
-        if (!good(now))
-            return false;
-        pa_threaded_mainloop_wait(loop);
-    }
-}
-
 } // namespace
 
 PulseOutput::PulseOutput(std::string program)
@@ -43,37 +30,91 @@ PulseOutput::PulseOutput(std::string program)
 
 PulseOutput::~PulseOutput() { close(); }
 
+// Called locked: sets error() and gives up the open.
 bool PulseOutput::fail(const char* what)
 {
-    m_error = what;
-    if (m_context) {
-        m_error += ": ";
-        m_error += pa_strerror(pa_context_errno(m_context));
+    switch (m_halt) {
+    case Halt::TimedOut:
+        m_error = "the sound server did not answer";
+        break;
+    case Halt::Stopped:
+        m_error = "stopped while the sound server was asked";
+        break;
+    case Halt::None:
+        m_error = what;
+        if (m_context) {
+            m_error += ": ";
+            m_error += pa_strerror(pa_context_errno(m_context));
+        }
+        break;
     }
-    if (m_loop)
-        pa_threaded_mainloop_unlock(m_loop);
-    close();
     return false;
 }
 
-bool PulseOutput::open(Fill fill, Lost lost)
+bool PulseOutput::open(Fill fill, Lost lost, std::stop_token stop)
 {
     m_fill = std::move(fill);
     m_lost = std::move(lost);
     m_lostTold = false;
+    m_halt = Halt::None;
     m_loop = pa_threaded_mainloop_new();
-    if (!m_loop)
-        return fail("no sound server");
+    if (!m_loop || pa_threaded_mainloop_start(m_loop) < 0) {
+        m_error = "no sound server";
+        close();
+        return false;
+    }
+    bool ready = false;
+    {
+        // A stop ends the wait for the server at once. The callback takes the
+        // main loop's lock: it is unregistered with the lock given back, and
+        // before close() frees the loop.
+        std::stop_callback stopped(stop, [this] { halt(Halt::Stopped); });
+        pa_threaded_mainloop_lock(m_loop);
+        ready = connect() && startStream();
+        m_open = ready;
+        if (m_deadline) {
+            pa_threaded_mainloop_get_api(m_loop)->time_free(m_deadline);
+            m_deadline = nullptr;
+        }
+        pa_threaded_mainloop_unlock(m_loop);
+    }
+    if (!ready)
+        close();
+    return ready;
+}
+
+// Called from another thread than the main loop's.
+void PulseOutput::halt(Halt why)
+{
     pa_threaded_mainloop_lock(m_loop);
-    if (pa_threaded_mainloop_start(m_loop) < 0)
-        return fail("no sound server");
-    if (!connect())
-        return fail("no sound server");
-    if (!startStream())
-        return fail("the sound server refused the output");
-    m_open = true;
+    if (m_halt == Halt::None)
+        m_halt = why;
+    pa_threaded_mainloop_signal(m_loop, 0);
     pa_threaded_mainloop_unlock(m_loop);
-    return true;
+}
+
+// Called on the main loop's thread, which holds its lock.
+void PulseOutput::timedOut(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (output->m_halt == Halt::None)
+        output->m_halt = Halt::TimedOut;
+    pa_threaded_mainloop_signal(output->m_loop, 0);
+}
+
+// Called locked: waits for the state callbacks' signals until the state is
+// `ready` (true), no longer good, or the wait is halted (false).
+template <typename State, typename Good>
+bool PulseOutput::waitUntil(State state, decltype(state()) ready, Good good)
+{
+    for (;;) {
+        const auto now = state();
+        if (now == ready)
+            return true;
+        if (!good(now) || m_halt != Halt::None)
+            return false;
+        pa_threaded_mainloop_wait(m_loop);
+    }
 }
 
 // Called locked; waits for the server's answer.
@@ -84,13 +125,18 @@ bool PulseOutput::connect()
     m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), m_program.c_str(), properties);
     pa_proplist_free(properties);
     if (!m_context)
-        return false;
+        return fail("no sound server");
     pa_context_set_state_callback(m_context, &PulseOutput::contextChanged, this);
     // No server is started for us: without one, SDL's drivers are tried.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return false;
-    return waitUntil(m_loop, [this] { return pa_context_get_state(m_context); }, PA_CONTEXT_READY,
-        [](pa_context_state_t state) { return PA_CONTEXT_IS_GOOD(state); });
+        return fail("no sound server");
+    // The server answers in milliseconds; one that took the connection and
+    // says nothing would hold the output's thread for good.
+    m_deadline = pa_context_rttime_new(m_context, pa_rtclock_now() + OpenTimeoutMs * PA_USEC_PER_MSEC, &PulseOutput::timedOut, this);
+    if (!waitUntil([this] { return pa_context_get_state(m_context); }, PA_CONTEXT_READY,
+            [](pa_context_state_t state) { return PA_CONTEXT_IS_GOOD(state); }))
+        return fail("no sound server");
+    return true;
 }
 
 // Called locked; waits until the stream plays.
@@ -98,7 +144,7 @@ bool PulseOutput::startStream()
 {
     m_stream = pa_stream_new(m_context, "Sound effects", &Format, nullptr);
     if (!m_stream)
-        return false;
+        return fail("the sound server refused the output");
     pa_stream_set_state_callback(m_stream, &PulseOutput::streamChanged, this);
     pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
     pa_buffer_attr buffer {};
@@ -111,10 +157,11 @@ bool PulseOutput::startStream()
     // The server asks for the whole buffer as the stream gets ready: what a
     // clip that opened the output is mixed into.
     m_playing = true;
-    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) < 0)
-        return false;
-    return waitUntil(m_loop, [this] { return pa_stream_get_state(m_stream); }, PA_STREAM_READY,
-        [](pa_stream_state_t state) { return PA_STREAM_IS_GOOD(state); });
+    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) < 0
+        || !waitUntil([this] { return pa_stream_get_state(m_stream); }, PA_STREAM_READY,
+            [](pa_stream_state_t state) { return PA_STREAM_IS_GOOD(state); }))
+        return fail("the sound server refused the output");
+    return true;
 }
 
 void PulseOutput::contextChanged(pa_context* context, void* self)

@@ -32,7 +32,7 @@ SdlOutput::~SdlOutput()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlOutput::open(Fill fill, Lost)
+bool SdlOutput::open(Fill fill, Lost, std::stop_token)
 {
     if (!m_initialised) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

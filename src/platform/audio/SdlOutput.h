@@ -7,7 +7,8 @@
 namespace platform {
 
 // The output through SDL's audio drivers (ALSA, PulseAudio, PipeWire, ...).
-// SDL asks for a period of samples every 23 ms.
+// SDL asks for a period of samples every 23 ms. Its opening cannot be
+// stopped once under way.
 class SdlOutput final : public AudioOutput {
 public:
     // `program` names the output to a sound server.
@@ -16,7 +17,7 @@ public:
     SdlOutput(const SdlOutput&) = delete;
     SdlOutput& operator=(const SdlOutput&) = delete;
 
-    bool open(Fill fill, Lost lost) override;
+    bool open(Fill fill, Lost lost, std::stop_token stop) override;
     void lock() override;
     void unlock() override;
     void stop() override;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,10 @@ constexpr auto RetryAfter = std::chrono::seconds(5);
 
 // Sounds still playing at the end get this long to finish.
 constexpr auto DrainLimit = std::chrono::milliseconds(250);
+
+// The end waits no longer than this for the device thread: longer only if an
+// output's open cannot be stopped and its sound system never answers.
+constexpr auto EndLimit = DrainLimit + std::chrono::milliseconds(250);
 
 // The device thread waits as a batch thread: when play() wakes it, it does
 // not take the core from the program's thread, which goes on with its frame.
@@ -82,6 +87,8 @@ struct SoundDevice::Shared {
     bool lost = false;
     bool quit = false;
     bool done = false;
+    // Stopped at the end: ends an open still waiting for the sound system.
+    std::stop_source stop;
     Clock::time_point retryAt {};
 
     // The output thread's alone while the output is open, the device thread's while not.
@@ -169,16 +176,27 @@ struct SoundDevice::Shared {
             // SDL_AUDIODRIVER names one.
             if (!std::getenv("SDL_AUDIODRIVER")) {
                 auto pulse = std::make_unique<PulseOutput>(program);
-                if (pulse->open(fill, lost)) {
+                if (pulse->open(fill, lost, stop.get_token())) {
                     output = std::move(pulse);
                     return true;
                 }
+                // SDL's driver for a server that does not answer would wait
+                // for it without end.
+                if (pulse->unanswered() || stop.stop_requested())
+                    return told(*pulse);
             }
             output = std::make_unique<SdlOutput>(program);
         }
-        if (output->open(fill, lost))
+        if (output->open(fill, lost, stop.get_token()))
             return true;
-        tell(output->error());
+        return told(*output);
+    }
+
+    // Tells why `failed` did not open, unless the program is ending.
+    bool told(const AudioOutput& failed)
+    {
+        if (!stop.stop_requested())
+            tell(failed.error());
         return false;
     }
 
@@ -298,22 +316,28 @@ SoundDevice::SoundDevice(std::string program)
 {
     m_shared->program = std::move(program);
     // The thread owns a share of the state, so it may outlive this object
-    // when the sound system never answers.
-    std::thread([shared = m_shared] { shared->run(); }).detach();
+    // if an open that cannot be stopped never ends.
+    m_thread = std::thread([shared = m_shared] { shared->run(); });
 }
 
+// The device thread and the sound system's own threads end before the
+// program does: one still running in a library as the program exits may
+// crash it.
 SoundDevice::~SoundDevice()
 {
-    std::unique_lock guard(m_shared->lock);
-    m_shared->quit = true;
-    // A sound system that is still being asked to open may never answer: the
-    // program does not wait for it.
-    if (m_shared->state == State::Starting || m_shared->state == State::Opening)
-        return;
-    guard.unlock();
+    {
+        std::lock_guard guard(m_shared->lock);
+        m_shared->quit = true;
+    }
+    m_shared->stop.request_stop();
     m_shared->wake.notify_one();
-    guard.lock();
-    m_shared->finished.wait_for(guard, DrainLimit + std::chrono::milliseconds(250), [this] { return m_shared->done; });
+    std::unique_lock guard(m_shared->lock);
+    const bool ended = m_shared->finished.wait_for(guard, EndLimit, [this] { return m_shared->done; });
+    guard.unlock();
+    if (ended)
+        m_thread.join();
+    else
+        m_thread.detach();
 }
 
 void SoundDevice::play(const SoundClip& clip) { m_shared->play(clip.shared()); }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace platform {
 
@@ -15,7 +16,8 @@ namespace platform {
 // clip. If it cannot be opened at the start the program stays silent; if it
 // cannot be opened again later, clips are dropped for a few seconds before it
 // is tried again. The first failure is told in one line on standard error,
-// starting with `program`.
+// starting with `program`. A sound server that takes the connection but does
+// not answer counts as a failed open after a few seconds.
 class SoundDevice {
 public:
     explicit SoundDevice(std::string program);
@@ -29,6 +31,7 @@ public:
 private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
+    std::thread m_thread;
 };
 
 } // namespace platform
