@@ -10,14 +10,16 @@ namespace platform {
 
 namespace {
 
-// The server asks for a request's worth of samples whenever it has room
-// for them, so the output's thread wakes about 43 times a second, a quarter
-// as often as through SDL, which asks for a quarter of its period at a time.
-// The buffer is the whole latency: the server keeps (buffer - 2 requests) / 2,
-// about 6 ms, on its device and the rest for us, and a clip mixed into the
-// next request is heard 25 to 60 ms after it was asked for.
-constexpr std::uint32_t RequestSamples = 1024;
-constexpr std::uint32_t BufferSamples = 2560;
+// The buffer is the whole latency: the server keeps (buffer - 2 requests) / 2
+// of it, 23 ms, on its device and the rest for us. With less on the device
+// (6 ms from a 58 ms buffer) the server, which runs above the game's
+// priority, woke so often that it now and then held up a frame by several
+// milliseconds. With this share the server fills its device in large blocks:
+// the game wakes no more often with 12 ms requests than with 23 ms ones, and
+// a clip gets in sooner. It is heard about 45 ms after it was asked for, plus
+// what the device itself holds.
+constexpr std::uint32_t RequestSamples = 512;
+constexpr std::uint32_t BufferSamples = 3072;
 
 const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, 1 };
 
