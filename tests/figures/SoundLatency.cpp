@@ -2,7 +2,8 @@
 // loud clip now and then through the program's sound device and reads the
 // sink's monitor until it is heard. Two sets: with the output open (a clip
 // every quarter second) and as the first sound after the output closed in a
-// silence. Runs against the server PULSE_SERVER names.
+// silence. Runs against the server PULSE_SERVER names. The listener asks for
+// short blocks, which the sink then renders in: a device adds what it holds.
 //   sound_latency MONITOR_SOURCE [PLAYS]
 
 #include "platform/Sound.h"
@@ -130,6 +131,10 @@ int main(int argc, char** argv)
     const platform::SoundClip clip("square", square);
 
     Listener listener(argv[1]);
+    // A null sink with nothing to play renders two seconds at a time and
+    // takes in a new stream only when that block ends: the device starts
+    // once the listener's own stream has the sink rendering in short blocks.
+    std::this_thread::sleep_for(2200ms);
     platform::SoundDevice device("sound_latency");
     // The device opens at once; the first set plays into the open output.
     std::this_thread::sleep_for(700ms);
