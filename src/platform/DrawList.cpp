@@ -35,6 +35,13 @@ void DrawList::add(const Item& item)
 
 void DrawList::image(const ImageList& list, const ClipBox& reach, std::int32_t x, std::int32_t y, int index, std::int32_t copies)
 {
+    // Items leave the list from its start or all together, so the one
+    // before is never drawn without this one.
+    if (!m_items.empty() && copies == 1) {
+        Item& before = m_items.back();
+        if (before.kind == Kind::Image && before.copies == 1 && before.x == x && before.y == y)
+            before.visible = before.list->visibleUnder(before.index, list, index);
+    }
     add({ .kind = Kind::Image, .reach = reach, .box = {}, .list = &list, .x = x, .y = y, .index = index, .copies = copies });
 }
 
@@ -85,7 +92,7 @@ void DrawList::drawWithin(Bitmap& target, const ClipBox& clip, std::int64_t shif
             continue;
         switch (item.kind) {
         case Kind::Image:
-            item.list->drawWithin(target, shiftedClip, item.x, item.y - shiftUp, item.index, item.copies);
+            item.list->drawWithin(target, shiftedClip, item.x, item.y - shiftUp, item.index, item.copies, item.visible);
             break;
         case Kind::Fill:
             fillBox(target, item.box.moved(0, -shiftUp), shiftedClip, item.color);

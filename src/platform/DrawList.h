@@ -2,6 +2,7 @@
 
 #include "platform/ClipBox.h"
 #include "platform/Color.h"
+#include "platform/ImageList.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,13 +10,15 @@
 namespace platform {
 
 class Bitmap;
-class ImageList;
 
 // Drawing on one bitmap, kept to be done later: image-list pictures, filled
 // boxes and rectangles, each with the area of the bitmap it changes. Done
 // in the order recorded, part by part if need be, it gives the same pixels
 // as when drawn at once. None of it reads the bitmap: each pixel ends as the
 // last drawing that sets it left it.
+//
+// A picture that the next picture covers at the same corner draws only what
+// stays visible, where its image list has learnt that cover.
 //
 // Its change is reported once, when it is done or shown elsewhere; the list
 // tells the drawing already reported from what was recorded since.
@@ -60,6 +63,8 @@ private:
         std::int32_t y = 0;
         int index = 0;
         std::int32_t copies = 0;
+        // Null: all of the picture.
+        const ImageList::Runs* visible = nullptr;
     };
 
     void add(const Item& item);
