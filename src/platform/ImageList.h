@@ -98,7 +98,6 @@ struct ImageList::Runs {
     std::vector<Run> runs;
     // The runs of row r are runs[rowStart[r]] up to runs[rowStart[r + 1]].
     std::vector<std::size_t> rowStart;
-
 };
 
 } // namespace platform
