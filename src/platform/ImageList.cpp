@@ -61,6 +61,13 @@ std::shared_ptr<const ImageList::Runs> runsWhere(int width, int height, Drawn dr
     return found;
 }
 
+// Whether the picture draws its pixel (x, y); false outside it.
+bool opaqueAt(const MaskedPicture& picture, int x, int y)
+{
+    return x < picture.width && y < picture.height
+        && picture.opaque[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)] != 0;
+}
+
 std::uint64_t newFrameId()
 {
     static std::atomic<std::uint64_t> last { 0 };
@@ -82,13 +89,11 @@ void ImageList::add(const MaskedPicture& frame)
         throw Error("A picture of " + std::to_string(frame.width) + " x " + std::to_string(frame.height)
             + " does not fit an image list of " + std::to_string(m_width) + " x " + std::to_string(m_height));
 
-    const auto width = static_cast<std::size_t>(frame.width);
     Frame stored {
         .id = newFrameId(),
         .picture = frame,
         .fullyOpaque = std::all_of(frame.opaque.begin(), frame.opaque.end(), [](std::uint8_t o) { return o != 0; }),
-        .runs = runsWhere(frame.width, frame.height,
-            [&](int x, int y) { return frame.opaque[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] != 0; }),
+        .runs = runsWhere(frame.width, frame.height, [&](int x, int y) { return opaqueAt(frame, x, y); }),
         .covers = {},
     };
     m_frames.push_back(std::move(stored));
@@ -124,10 +129,6 @@ void ImageList::drawRow(Canvas& canvas, std::int32_t x, std::int32_t y, int inde
 
 void ImageList::learnCover(const ImageList& cover)
 {
-    const auto opaqueAt = [](const MaskedPicture& picture, int x, int y) {
-        return x < picture.width && y < picture.height
-            && picture.opaque[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)] != 0;
-    };
     for (Frame& frame : m_frames) {
         for (const Frame& over : cover.m_frames) {
             const bool known = std::any_of(frame.covers.begin(), frame.covers.end(), [&](const Cover& c) { return c.frame == over.id; });
