@@ -1,4 +1,5 @@
 #include "commandline/CommandLine.h"
+#include "commandline/FileSizeLimit.h"
 #include "kelmor/Kelmor.h"
 #include "platform/Application.h"
 #include "platform/qt/QtBackend.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    commandline::failWritesPastFileSizeLimit();
     commandline::CommandLine commandLine(
         "ProjectKelmor", "Repairs the game's progress file: its one button sets User/Userdata.usd in the\n"
                          "current folder back to level 1 of 10.\n");

@@ -1,4 +1,5 @@
 #include "commandline/CommandLine.h"
+#include "commandline/FileSizeLimit.h"
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
 #include "platform/Application.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    commandline::failWritesPastFileSizeLimit();
     commandline::CommandLine commandLine(
         "ProjectVantor", "A space shooter that scrolls from right to left. It plays in the current folder,\n"
                          "which holds Levels/LevVTR1.lvl ... and the progress file User/Userdata.usd.\n");

@@ -41,6 +41,8 @@ bool attached(xcb_connection_t* connection, xcb_void_cookie_t cookie)
 
 // Anonymous memory whose file descriptor is handed to the server (MIT-SHM 1.2):
 // works where the server cannot see this process's System V segments.
+// It is sized like a file, so a file-size limit refuses it (EFBIG); System V
+// memory, which no such limit covers, is tried next.
 void* attachMappedFile(xcb_connection_t* connection, std::size_t bytes, std::uint32_t segment)
 {
     const int fd = memfd_create("surface", MFD_CLOEXEC);

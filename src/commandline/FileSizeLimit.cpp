@@ -1,0 +1,12 @@
+#include "commandline/FileSizeLimit.h"
+
+#include <csignal>
+
+namespace commandline {
+
+void failWritesPastFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace commandline
