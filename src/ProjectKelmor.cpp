@@ -1,8 +1,10 @@
 #include "commandline/CommandLine.h"
 #include "commandline/FileSizeLimit.h"
+#include "commandline/LanguageOption.h"
 #include "kelmor/Kelmor.h"
 #include "platform/Application.h"
 #include "platform/qt/QtBackend.h"
+#include "texts/Texts.h"
 
 #include <cstdio>
 #include <iostream>
@@ -13,8 +15,11 @@ int main(int argc, char** argv)
     commandline::CommandLine commandLine(
         "ProjectKelmor", "Repairs the game's progress file: its one button sets User/Userdata.usd in the\n"
                          "current folder back to level 1 of 10.\n");
+    commandline::LanguageOption language(commandLine);
     if (auto status = commandLine.read(argc, argv, std::cout, std::cerr))
         return *status;
+    if (auto given = language.given())
+        texts::chooseLanguage(*given);
     // Without a display Qt would end the program with an abort and several lines of its own.
     if (!commandLine.windowSystemChosen() && !platform::QtBackend::displayNamed()) {
         std::fputs("ProjectKelmor: no display to show the window on (DISPLAY is not set).\n", stderr);

@@ -1,9 +1,11 @@
 #include "commandline/CommandLine.h"
 #include "commandline/FileSizeLimit.h"
+#include "commandline/LanguageOption.h"
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
 #include "platform/Application.h"
 #include "platform/qt/QtBackend.h"
+#include "texts/Texts.h"
 
 #include <cstdio>
 #include <iostream>
@@ -16,8 +18,11 @@ int main(int argc, char** argv)
                          "which holds Levels/LevVTR1.lvl ... and the progress file User/Userdata.usd.\n");
     bool mute = false;
     commandLine.addSwitch("--mute", "play without sound (as does VANTOR_MUTE=1)", mute);
+    commandline::LanguageOption language(commandLine);
     if (auto status = commandLine.read(argc, argv, std::cout, std::cerr))
         return *status;
+    if (auto given = language.given())
+        texts::chooseLanguage(*given);
     // Without a display Qt would end the program with an abort and several lines of its own.
     if (!commandLine.windowSystemChosen() && !platform::QtBackend::displayNamed()) {
         std::fputs("ProjectVantor: no display to show the game on (DISPLAY is not set).\n", stderr);

@@ -4,6 +4,7 @@
 #include "gamefiles/NumberLine.h"
 #include "platform/Application.h"
 #include "platform/Error.h"
+#include "texts/Texts.h"
 
 #include <string>
 #include <type_traits>
@@ -15,9 +16,6 @@ gamefiles::TextFile LevelFile;
 LevelLoadWatch* LevelWatch = nullptr;
 
 namespace {
-
-const std::string BadNumberStart = "Ошибка чтения из файла";
-const std::string BadNumberEnd = ". Неверный формат данных. Программа может работать некорректно. Чтобы избежать ошибок, переустановите программу.";
 
 std::string readLevelLine()
 {
@@ -33,8 +31,10 @@ std::string readLevelLine()
 
 void TForm1::CorrectNumber(std::int32_t code, const std::string& fileName)
 {
-    if (code != 0)
-        platform::ShowMessage(BadNumberStart + " " + fileName + BadNumberEnd);
+    if (code != 0) {
+        const texts::Texts& chosen = texts::chosenTexts();
+        platform::ShowMessage(std::string(chosen.badNumberStart) + " " + fileName + std::string(chosen.badNumberEnd));
+    }
 }
 
 void TForm1::BeginLevel()

@@ -3,6 +3,7 @@
 #include "game/UnitVantor.h"
 #include "platform/Error.h"
 #include "platform/PictureFiles.h"
+#include "texts/Texts.h"
 
 #include <string>
 
@@ -54,7 +55,7 @@ void LoadSpriteSheets(TForm1& form)
     fillList(form.ShootList, "shots.png", 3);
     fillList(form.TIEList, "enemies.png", 8);
     fillList(form.BamList, "explosions.png", 3);
-    fillList(form.MessageList, "messages.png", 3);
+    fillList(form.MessageList, std::string(texts::chosenTexts().messagesPicture), 3);
     // A destroyed enemy is drawn once more and its explosion straight over it.
     form.TIEList.learnCover(form.BamList);
 }

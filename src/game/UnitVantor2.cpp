@@ -4,12 +4,13 @@
 #include "game/UnitVantor.h"
 #include "gamefiles/Progress.h"
 #include "platform/PictureFiles.h"
+#include "texts/Texts.h"
 
 TForm2* Form2 = nullptr;
 
 namespace {
 
-platform::PictureBox* addPicture(TForm2& form, platform::Rect bounds, const char* assetName)
+platform::PictureBox* addPicture(TForm2& form, platform::Rect bounds, std::string_view assetName)
 {
     return &form.add<platform::PictureBox>(bounds, platform::decodeJpeg(embeddedAsset(assetName)));
 }
@@ -26,8 +27,8 @@ TForm2::TForm2()
 
     // Later pictures lie on top of earlier ones.
     Image1 = addPicture(*this, { 0, 0, 1024, 768 }, "title-background.jpg");
-    Image2 = addPicture(*this, { 72, 416, 72 + 322, 416 + 143 }, "title-play.jpg");
-    Image3 = addPicture(*this, { 64, 576, 64 + 322, 576 + 143 }, "title-exit.jpg");
+    Image2 = addPicture(*this, { 72, 416, 72 + 322, 416 + 143 }, texts::chosenTexts().playPicture);
+    Image3 = addPicture(*this, { 64, 576, 64 + 322, 576 + 143 }, texts::chosenTexts().exitPicture);
     Image2->onClick = [this] { Image2Click(); };
     Image3->onClick = [this] { Image3Click(); };
 }

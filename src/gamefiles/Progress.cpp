@@ -4,11 +4,9 @@
 #include "gamefiles/SaveFile.h"
 #include "platform/Application.h"
 #include "platform/Error.h"
+#include "texts/Texts.h"
 
 namespace gamefiles {
-
-const std::string BadProgressMessage = "Ошибка чтения из файла Userdata.usd. Недопустимый формат данных. "
-                                       "Воспользуйтесь утилитой Kelmor для исправления ошибки";
 
 TextFile UserDataFile;
 std::string UserDataLine;
@@ -43,12 +41,12 @@ void LoadProgress(std::int32_t& level, std::int32_t& levelCount, const std::func
             // level count is read: the level load sees the earlier count.
             startStep();
         } else {
-            platform::ShowMessage(BadProgressMessage);
+            platform::ShowMessage(std::string(texts::chosenTexts().badProgress));
         }
 
         levelCount = readUserDataLine().value;
         if (UserDataCode != 0)
-            platform::ShowMessage(BadProgressMessage);
+            platform::ShowMessage(std::string(texts::chosenTexts().badProgress));
         UserDataFile.close();
     } catch (...) {
         // Nothing may stay locked against the other program.

@@ -1,6 +1,7 @@
 #include "kelmor/Kelmor.h"
 
 #include "gamefiles/Progress.h"
+#include "texts/Texts.h"
 
 namespace Kelmor {
 
@@ -8,13 +9,14 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
 {
-    caption = "Kelmor";
+    const texts::Texts& chosen = texts::chosenTexts();
+    caption = chosen.repairCaption;
     color = platform::clBtnFace;
     fontHeight = 11;
     outerBounds = { 204, 230, 204 + 696, 230 + 480 };
 
     Button1 = &add<platform::PushButton>(platform::Rect { 136, 168, 136 + 473, 168 + 25 },
-        "Исправить файл Userdata.usd (Это приведёт к сбросу игры на первый уровень)", 0);
+        std::string(chosen.repairButton), 0);
     Button1->onClick = [this] { Button1Click(); };
 }
 

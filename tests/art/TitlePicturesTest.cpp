@@ -42,6 +42,8 @@ TEST(TitlePictures, AreBaselineJfifOfTheirSizes)
         { "title-background.jpg", 1024, 768 },
         { "title-play.jpg", 322, 143 },
         { "title-exit.jpg", 322, 143 },
+        { "title-play-en.jpg", 322, 143 },
+        { "title-exit-en.jpg", 322, 143 },
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
@@ -70,7 +72,7 @@ TEST(TitlePictures, AreBaselineJfifOfTheirSizes)
 // picture holds bright warm pixels, its corners are dark.
 TEST(TitlePictures, WordsAreGoldOnDark)
 {
-    for (const char* name : { "title-play.jpg", "title-exit.jpg" }) {
+    for (const char* name : { "title-play.jpg", "title-exit.jpg", "title-play-en.jpg", "title-exit-en.jpg" }) {
         SCOPED_TRACE(name);
         auto bitmap = decodeJpeg(embeddedAsset(name));
         int gold = 0;
@@ -80,7 +82,8 @@ TEST(TitlePictures, WordsAreGoldOnDark)
                 if (redOf(p) > 200 && greenOf(p) > 130 && blueOf(p) < greenOf(p) - 60)
                     ++gold;
             }
-        EXPECT_GT(gold, 1000);
+        // The shortest word, "Exit", has some 960 such pixels.
+        EXPECT_GT(gold, 800);
         for (auto [x, y] : { std::pair { 2, 2 }, { 319, 2 }, { 2, 140 }, { 319, 140 } }) {
             Pixel p = bitmap->pixel(x, y);
             EXPECT_LT(redOf(p) + greenOf(p) + blueOf(p), 120) << x << ", " << y;

@@ -36,8 +36,9 @@ shot=$work/screen.png
 
 start_xvfb
 
+# start_game [OPTION]...
 start_game() {
-  start_program ProjectVantor "$work" "$program"
+  start_program ProjectVantor "$work" "$program" "$@"
 }
 
 # expect_full_screen NAME: the window lies at (0, 0) and covers the 1920 x 1080 screen.
@@ -115,6 +116,12 @@ title)
   expect_full_screen "$TITLE_WINDOW"
   wait_for_screen title_shown
   expect_pixels "$shot" "1500 300 0,0,0 right of the background" "300 1000 0,0,0 below the background"
+  ;;
+
+title-en)
+  start_game --language=en
+  LANGUAGE_SUFFIX=-en
+  wait_for_screen title_shown
   ;;
 
 start)

@@ -14,12 +14,13 @@ frame_shown() {
 }
 
 # The title's three pictures unscaled at their places: the background where the
-# two word pictures leave it uncovered, and the word pictures whole. Sets WHY.
+# two word pictures leave it uncovered, and the word pictures whole. The word
+# pictures are those of $LANGUAGE_SUFFIX ("-en" for English). Sets WHY.
 title_shown() {
-  local placed differing
+  local placed differing words=${LANGUAGE_SUFFIX:-}
   screenshot "$shot"
   for placed in "title-background.jpg 1024x416+0+0 1024x416+0+0" "title-background.jpg 630x352+394+416 630x352+394+416" \
-                "title-play.jpg 322x143+72+416 322x143+0+0" "title-exit.jpg 322x143+64+576 322x143+0+0"; do
+                "title-play$words.jpg 322x143+72+416 322x143+0+0" "title-exit$words.jpg 322x143+64+576 322x143+0+0"; do
     set -- $placed
     convert "$shot" -crop "$2" +repage "$work/shown.png"
     convert "$assets/$1" -crop "$3" +repage "$work/picture.png"

@@ -13,13 +13,16 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using gamefiles::BadProgressMessage;
 using gamefiles::LoadProgress;
 using gamefiles::SaveProgress;
 
 namespace {
 
 const char* const FilePath = "User/Userdata.usd";
+
+// Byte for byte, with no full stop at its end.
+const std::string BadProgressMessage = "Ошибка чтения из файла Userdata.usd. Недопустимый формат данных. "
+                                       "Воспользуйтесь утилитой Kelmor для исправления ошибки";
 
 class ProgressTest : public testing::Test {
 protected:

@@ -89,6 +89,13 @@ status=0
 [ "$(head -n 1 "$scratch/err")" = "vantor: unknown option '--fulscreen'" ] || fail "an unknown option printed: $(cat "$scratch/err")"
 grep -q '^Usage: vantor ' "$scratch/err" || fail "no usage after the unknown option"
 [ ! -e "$folder" ] || fail "a typo prepared the working folder"
+for command in vantor vantor-repair; do
+  status=0
+  "$prefix/games/$command" --language de >/dev/null 2>"$scratch/err" || status=$?
+  [ "$status" -eq 2 ] && [ "$(cat "$scratch/err")" = "$command: 'de' is not a value of --language (one of ru, en)" ] ||
+    fail "$command --language de: status $status, $(cat "$scratch/err")"
+done
+[ ! -e "$folder" ] || fail "an unknown language prepared the working folder"
 
 # A folder that cannot be made: a file lies where it should go. Root too gets one line and status 1.
 touch "$scratch/not-a-folder"

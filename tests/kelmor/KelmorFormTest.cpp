@@ -1,4 +1,5 @@
 #include "KelmorApp.h"
+#include "LanguageChoice.h"
 
 #include "platform/Color.h"
 #include "platform/Controls.h"
@@ -34,6 +35,17 @@ TEST_F(KelmorForm, HoldsOneButtonWithTheRepairCaption)
     EXPECT_EQ(button.bounds(), (platform::Rect { 136, 168, 136 + 473, 168 + 25 }));
     EXPECT_EQ(button.caption(), "Исправить файл Userdata.usd (Это приведёт к сбросу игры на первый уровень)");
     EXPECT_EQ(button.tabOrder(), 0);
+}
+
+// Started with English chosen: the window keeps its name, the button speaks English.
+class KelmorInEnglish : public KelmorApp {
+    LanguageChoice english { texts::Language::English };
+};
+
+TEST_F(KelmorInEnglish, KeepsItsCaptionWithAnEnglishButton)
+{
+    EXPECT_EQ(Kelmor::Form1->caption, "Kelmor");
+    EXPECT_EQ(Kelmor::Form1->Button1->caption(), "Repair the file Userdata.usd (this resets the game to the first level)");
 }
 
 TEST_F(KelmorForm, ClosingTheWindowEndsTheProgram)

@@ -1,7 +1,6 @@
 #include "GameProgram.h"
 #include "PixelCheck.h"
 
-#include "gamefiles/Progress.h"
 #include "platform/Keys.h"
 
 #include <filesystem>
@@ -15,6 +14,8 @@ using StartAction = GameProgram;
 
 const std::string BadNumber = "Ошибка чтения из файла Levels\\LevVTR3.lvl. Неверный формат данных. "
                               "Программа может работать некорректно. Чтобы избежать ошибок, переустановите программу.";
+const std::string BadProgress = "Ошибка чтения из файла Userdata.usd. Недопустимый формат данных. "
+                                "Воспользуйтесь утилитой Kelmor для исправления ошибки";
 
 struct ProgressCase {
     const char* name;
@@ -45,7 +46,7 @@ TEST_P(ProgressFileCases, StartOrStayOnTheTitle)
     for (const auto& box : backend.boxes()) {
         EXPECT_EQ(box.kind, BoxKind::Information);
         EXPECT_EQ(box.title, "Projectvantor");
-        EXPECT_EQ(box.text, gamefiles::BadProgressMessage);
+        EXPECT_EQ(box.text, BadProgress);
     }
     // Reading never changes the file.
     EXPECT_EQ(progress(), c.bytes);
@@ -100,7 +101,7 @@ TEST_F(StartAction, TheGameIsShownBeforeLineTwoIsRead)
     EXPECT_TRUE(seen[0].titleVisible) << "the title is hidden only after the game is shown";
     EXPECT_FALSE(seen[0].playing);
 
-    EXPECT_EQ(seen[1].text, gamefiles::BadProgressMessage);
+    EXPECT_EQ(seen[1].text, BadProgress);
     EXPECT_EQ(seen[1].levelCount, 0);
     EXPECT_TRUE(seen[1].gameVisible);
     EXPECT_FALSE(seen[1].titleVisible);

@@ -2,6 +2,7 @@
 #include "Lettering.h"
 #include "Paint.h"
 #include "Sheets.h"
+#include "Wording.h"
 
 #include <stdexcept>
 
@@ -11,11 +12,6 @@
 namespace {
 
 const QSize MessageSize(200, 120);
-
-struct Line {
-    QString text;
-    QRect box;
-};
 
 void paintLettering(QPainter& p, const QPainterPath& letters, const QRect& box)
 {
@@ -28,7 +24,7 @@ void paintLettering(QPainter& p, const QPainterPath& letters, const QRect& box)
 // ink of thin strokes and curved edges does not always cover the box's outer
 // pixels well enough to be drawn, so the target grows on each side that falls
 // short until it does; the box clips what reaches beyond.
-QPainterPath fitLine(const Line& line)
+QPainterPath fitLine(const MessageLine& line)
 {
     QRectF target(line.box.left(), line.box.top(), line.box.width(), line.box.height());
     // The condensed cut needs the least squeezing to fit the boxes.
@@ -53,11 +49,11 @@ QPainterPath fitLine(const Line& line)
     throw std::runtime_error("cannot fit \"" + line.text.toStdString() + "\" into its box");
 }
 
-QImage messageFrame(const std::string& name, const std::vector<Line>& lines)
+QImage messageFrame(const std::string& name, const std::vector<MessageLine>& lines)
 {
     std::vector<QPainterPath> fitted;
     std::vector<QRect> boxes;
-    for (const Line& line : lines) {
+    for (const MessageLine& line : lines) {
         fitted.push_back(fitLine(line));
         boxes.push_back(line.box);
     }
@@ -69,15 +65,11 @@ QImage messageFrame(const std::string& name, const std::vector<Line>& lines)
 
 } // namespace
 
-std::vector<QImage> messageFrames()
+std::vector<QImage> messageFrames(const Wording& wording)
 {
-    const Line pressEnter { QString::fromUtf8("Нажмите ENTER для продолжения"), QRect(QPoint(19, 70), QPoint(183, 80)) };
     return {
-        messageFrame("level completed",
-                     { { QString::fromUtf8("Задание выполнено"), QRect(QPoint(26, 35), QPoint(175, 49)) }, pressEnter }),
-        messageFrame("ship lost",
-                     { { QString::fromUtf8("Задание провалено"), QRect(QPoint(26, 35), QPoint(170, 51)) }, pressEnter }),
-        messageFrame("all levels completed",
-                     { { QString::fromUtf8("Поздравляем!"), QRect(QPoint(12, 36), QPoint(185, 63)) } }),
+        messageFrame("level completed", { wording.levelCompleted, wording.pressEnter }),
+        messageFrame("ship lost", { wording.shipLost, wording.pressEnter }),
+        messageFrame("all levels completed", { wording.allLevelsCompleted }),
     };
 }

@@ -10,6 +10,8 @@ QImage framesPreview(const SpriteSheets& sheets, int scale)
     int width = 0;
     int height = gap;
     for (const auto* row : rows) {
+        if (row->empty())
+            continue;
         int w = gap;
         for (const QImage& frame : *row)
             w += frame.width() * scale + gap;
@@ -21,6 +23,8 @@ QImage framesPreview(const SpriteSheets& sheets, int scale)
     QPainter p(&preview);
     int y = gap;
     for (const auto* row : rows) {
+        if (row->empty())
+            continue;
         int x = gap;
         for (const QImage& frame : *row) {
             QRect place(x, y, frame.width() * scale, frame.height() * scale);

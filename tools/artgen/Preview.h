@@ -13,7 +13,8 @@ struct SpriteSheets {
     std::vector<QImage> messages;
 };
 
-// Every frame enlarged on a grey ground, to look at the pixels.
+// Every frame enlarged on a grey ground, to look at the pixels; a sheet
+// without frames is left out.
 QImage framesPreview(const SpriteSheets& sheets, int scale);
 
 // A moment of play composed as the game composes it, with every sprite in use.

@@ -216,9 +216,6 @@ void paintPlayer(QPainter& p)
 
 } // namespace
 
-TitleButton playButton() { return { QRect(72, 416, 322, 143), QString::fromUtf8("Играть") }; }
-TitleButton exitButton() { return { QRect(64, 576, 322, 143), QString::fromUtf8("Выход") }; }
-
 QImage titleBackground()
 {
     QImage picture = paintSky();
@@ -232,9 +229,9 @@ QImage titleBackground()
     return picture;
 }
 
-QImage titleButtonPicture(const QImage& background, const TitleButton& button)
+QImage titleButtonPicture(const QImage& background, const QRect& place, const QString& word)
 {
-    QImage picture = background.copy(button.place).convertToFormat(QImage::Format_RGB32);
+    QImage picture = background.copy(place).convertToFormat(QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(picture.rect(), QColor(2, 4, 12, 196));
@@ -249,7 +246,7 @@ QImage titleButtonPicture(const QImage& background, const TitleButton& button)
     QFont font = boldSerifFont(false);
     font.setLetterSpacing(QFont::PercentageSpacing, 104);
     QPainterPath path;
-    path.addText(0, 0, font, button.word);
+    path.addText(0, 0, font, word);
     QPainterPath capital;
     capital.addText(0, 0, font, "B");
     const double capitalHeight = 44.0;
@@ -268,7 +265,7 @@ QImage titlePreview(const QImage& background, const QImage& play, const QImage& 
 {
     QImage screen = background.copy();
     QPainter p(&screen);
-    p.drawImage(playButton().place.topLeft(), play);
-    p.drawImage(exitButton().place.topLeft(), exit);
+    p.drawImage(PlayPlace.topLeft(), play);
+    p.drawImage(ExitPlace.topLeft(), exit);
     return screen;
 }

@@ -9,6 +9,7 @@
 #include "Preview.h"
 #include "Sheets.h"
 #include "TitlePictures.h"
+#include "Wording.h"
 
 #include <QGuiApplication>
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-void writeSheet(const std::string& folder, const char* name, const std::vector<QImage>& frames)
+void writeSheet(const std::string& folder, const std::string& name, const std::vector<QImage>& frames)
 {
     writePng(sheetOf(frames), folder + "/" + name);
 }
@@ -26,20 +27,15 @@ void writeSheet(const std::string& folder, const char* name, const std::vector<Q
 int generate(const std::string& assets, const std::string& icons, const std::string& preview)
 {
     SpriteSheets sheets { backgroundTileFrames(), playerShipFrames(), shotFrames(),
-                          enemyFrames(),          explosionFrames(),  messageFrames() };
+                          enemyFrames(),          explosionFrames(),  messageFrames(russianWording()) };
     writeSheet(assets, "tiles.png", sheets.tiles);
     writeSheet(assets, "vantor.png", sheets.ship);
     writeSheet(assets, "shots.png", sheets.shots);
     writeSheet(assets, "enemies.png", sheets.enemies);
     writeSheet(assets, "explosions.png", sheets.explosions);
-    writeSheet(assets, "messages.png", sheets.messages);
 
     QImage background = titleBackground();
     writeJpeg(background, assets + "/title-background.jpg", TitleQuality);
-    QImage play = titleButtonPicture(background, playButton());
-    QImage exit = titleButtonPicture(background, exitButton());
-    writeJpeg(play, assets + "/title-play.jpg", TitleQuality);
-    writeJpeg(exit, assets + "/title-exit.jpg", TitleQuality);
 
     if (!icons.empty())
         for (int size : IconSizes)
@@ -48,7 +44,21 @@ int generate(const std::string& assets, const std::string& icons, const std::str
     if (!preview.empty()) {
         writePng(framesPreview(sheets, 4), preview + "/frames.png");
         writePng(scenePreview(sheets), preview + "/scene.png");
-        writePng(titlePreview(background, play, exit), preview + "/title.png");
+    }
+
+    // The pictures with lettering, once for each language.
+    for (const Wording& wording : { russianWording(), englishWording() }) {
+        std::vector<QImage> messages = messageFrames(wording);
+        QImage play = titleButtonPicture(background, PlayPlace, wording.play);
+        QImage exit = titleButtonPicture(background, ExitPlace, wording.exit);
+        const std::string& suffix = wording.fileSuffix;
+        writeSheet(assets, "messages" + suffix + ".png", messages);
+        writeJpeg(play, assets + "/title-play" + suffix + ".jpg", TitleQuality);
+        writeJpeg(exit, assets + "/title-exit" + suffix + ".jpg", TitleQuality);
+        if (!preview.empty()) {
+            writePng(framesPreview({ {}, {}, {}, {}, {}, messages }, 4), preview + "/messages" + suffix + ".png");
+            writePng(titlePreview(background, play, exit), preview + "/title" + suffix + ".png");
+        }
     }
     return 0;
 }
