@@ -199,15 +199,22 @@ void PulseOutput::writable(pa_stream* stream, std::size_t bytes, void* self)
     while (bytes >= sizeof(std::int16_t)) {
         void* data = nullptr;
         std::size_t size = bytes;
-        if (pa_stream_begin_write(stream, &data, &size) < 0 || size < sizeof(std::int16_t))
+        if (pa_stream_begin_write(stream, &data, &size) < 0)
             return;
+        // A begun write left open would hold the stream's buffer.
+        if (size < sizeof(std::int16_t)) {
+            pa_stream_cancel_write(stream);
+            return;
+        }
         size -= size % sizeof(std::int16_t);
         if (output->m_playing)
             output->m_fill({ static_cast<std::int16_t*>(data), size / sizeof(std::int16_t) });
         else
             std::memset(data, 0, size);
-        if (pa_stream_write(stream, data, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        if (pa_stream_write(stream, data, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            pa_stream_cancel_write(stream);
             return;
+        }
         bytes -= size;
     }
 }

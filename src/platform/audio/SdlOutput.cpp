@@ -30,9 +30,11 @@ SdlOutput::~SdlOutput()
     close();
     if (m_initialised)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL frees its per-thread data (its error text) only for threads it started.
+    SDL_TLSCleanup();
 }
 
-bool SdlOutput::open(Fill fill, Lost, std::stop_token)
+bool SdlOutput::open(Fill fill, Lost lost, std::stop_token)
 {
     if (!m_initialised) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -42,6 +44,8 @@ bool SdlOutput::open(Fill fill, Lost, std::stop_token)
         m_initialised = true;
     }
     m_fill = std::move(fill);
+    m_lost = std::move(lost);
+    m_lostTold = false;
     SDL_AudioSpec wanted {};
     wanted.freq = SoundClip::SampleRate;
     wanted.format = AUDIO_S16SYS;
@@ -61,7 +65,12 @@ bool SdlOutput::open(Fill fill, Lost, std::stop_token)
 
 void SdlOutput::callback(void* self, Uint8* stream, int length)
 {
-    static_cast<SdlOutput*>(self)->m_fill({ reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 2 });
+    auto* output = static_cast<SdlOutput*>(self);
+    output->m_fill({ reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 2 });
+    if (!output->m_lostTold && SDL_GetAudioDeviceStatus(output->m_device) == SDL_AUDIO_STOPPED) {
+        output->m_lostTold = true;
+        output->m_lost();
+    }
 }
 
 void SdlOutput::lock() { SDL_LockAudioDevice(m_device); }

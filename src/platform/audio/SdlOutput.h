@@ -8,11 +8,13 @@ namespace platform {
 
 // The output through SDL's audio drivers (ALSA, PulseAudio, PipeWire, ...).
 // SDL asks for a period of samples every 23 ms. Its opening cannot be
-// stopped once under way.
+// stopped once under way. A device that stops (unplugged, or its server gone)
+// goes on asking for samples into nothing: it is told as lost.
 class SdlOutput final : public AudioOutput {
 public:
     // `program` names the output to a sound server.
     explicit SdlOutput(const std::string& program);
+    // Destroyed on the thread that used it.
     ~SdlOutput() override;
     SdlOutput(const SdlOutput&) = delete;
     SdlOutput& operator=(const SdlOutput&) = delete;
@@ -30,6 +32,9 @@ private:
     bool m_initialised = false;
     SDL_AudioDeviceID m_device = 0;
     Fill m_fill;
+    Lost m_lost;
+    // The output thread's alone while the device is open.
+    bool m_lostTold = false;
     std::string m_error;
 };
 

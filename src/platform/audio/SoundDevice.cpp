@@ -68,6 +68,7 @@ void workNormally()
 // waits on the sound system.
 struct SoundDevice::Shared {
     std::string program;
+    SoundDevice::OutputMaker makeOutput;
 
     std::mutex lock;
     std::condition_variable wake;
@@ -170,6 +171,8 @@ struct SoundDevice::Shared {
     {
         auto fill = [this](std::span<std::int16_t> out) { this->fill(out); };
         auto lost = [this] { outputLost(); };
+        if (!output && makeOutput)
+            output = makeOutput();
         if (!output) {
             // A sound server's own protocol where one answers (PulseAudio, or
             // PipeWire's PulseAudio service), SDL's drivers otherwise or when
@@ -260,7 +263,12 @@ struct SoundDevice::Shared {
         const auto deadline = Clock::now() + DrainLimit;
         while (Clock::now() < deadline) {
             output->lock();
-            const bool quiet = mixer.voicesPlaying() == 0;
+            bool quiet = mixer.voicesPlaying() == 0;
+            {
+                // A clip asked for just before the end has not reached the mixer yet.
+                std::lock_guard guard(lock);
+                quiet = quiet && pending.empty();
+            }
             output->unlock();
             if (quiet)
                 break;
@@ -312,9 +320,15 @@ struct SoundDevice::Shared {
 };
 
 SoundDevice::SoundDevice(std::string program)
+    : SoundDevice(std::move(program), nullptr)
+{
+}
+
+SoundDevice::SoundDevice(std::string program, OutputMaker makeOutput)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->program = std::move(program);
+    m_shared->makeOutput = std::move(makeOutput);
     // The thread owns a share of the state, so it may outlive this object
     // if an open that cannot be stopped never ends.
     m_thread = std::thread([shared = m_shared] { shared->run(); });

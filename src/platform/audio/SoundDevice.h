@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Sound.h"
+#include "platform/audio/AudioOutput.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +23,10 @@ namespace platform {
 class SoundDevice {
 public:
     explicit SoundDevice(std::string program);
+    // Plays through an output from `makeOutput`, made on the device's thread
+    // the first time it opens, in place of the sound server or SDL's drivers.
+    using OutputMaker = std::function<std::unique_ptr<AudioOutput>()>;
+    SoundDevice(std::string program, OutputMaker makeOutput);
     // Lets the sounds still playing finish (a fraction of a second at most).
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;

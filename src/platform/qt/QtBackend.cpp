@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Timer.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/X11Keyboard.h"
 #include "platform/qt/X11Presenter.h"
 #include "platform/qt/X11SharedMemory.h"
 #include "platform/audio/SoundDevice.h"
@@ -158,6 +159,7 @@ QtBackend::QtBackend(int& argc, char** argv, const char* programName, const char
     // Hiding every window (the game on its way back to the title) must not end
     // the program; only the main form's closing does.
     QApplication::setQuitOnLastWindowClosed(false);
+    X11Keyboard::start();
 }
 
 QtBackend::~QtBackend() = default;

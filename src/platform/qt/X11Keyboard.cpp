@@ -2,20 +2,16 @@
 
 #include "platform/qt/DetectableAutoRepeat.h"
 #include "platform/qt/KeyIdentity.h"
+#include "platform/qt/XcbReply.h"
+#include "platform/qt/XcbXkb.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-// The XKB header names a field with a C++ keyword.
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -25,24 +21,18 @@ X11Keyboard* theKeyboard = nullptr;
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection,
-            xcb_intern_atom(connection, false, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
-        &std::free);
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, false, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t { XCB_ATOM_NONE };
 }
 
 } // namespace
 
-X11Keyboard* X11Keyboard::instance()
+void X11Keyboard::start()
 {
-    static bool looked = false;
-    if (looked)
-        return theKeyboard;
-    looked = true;
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return nullptr;
+    if (theKeyboard || !x11 || !x11->connection())
+        return;
     theKeyboard = new X11Keyboard(x11->connection());
     qGuiApp->installNativeEventFilter(theKeyboard);
     // Gone before the application's event dispatcher is.
@@ -50,15 +40,20 @@ X11Keyboard* X11Keyboard::instance()
         delete theKeyboard;
         theKeyboard = nullptr;
     });
-    return theKeyboard;
 }
+
+X11Keyboard* X11Keyboard::instance() { return theKeyboard; }
 
 X11Keyboard::X11Keyboard(xcb_connection_t* connection)
     : m_connection(connection)
 {
-    m_releasesAreReal = requestDetectableAutoRepeat(connection);
-    if (const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xcb_xkb_id); xkb && xkb->present)
-        m_xkbFirstEvent = xkb->first_event;
+    std::uint8_t firstEvent = 0;
+    m_hasXkb = xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+        XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &firstEvent, nullptr);
+    if (m_hasXkb) {
+        m_xkbFirstEvent = firstEvent;
+        m_releasesAreReal = requestDetectableAutoRepeat(connection);
+    }
     m_markerAtom = internAtom(connection, "_VANTOR_KEY_QUEUE_MARK");
     m_context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
 }
@@ -74,9 +69,7 @@ void X11Keyboard::loadKeymap()
     m_keymapStale = false;
     xkb_keymap_unref(m_keymap);
     m_keymap = nullptr;
-    if (!m_context
-        || !xkb_x11_setup_xkb_extension(m_connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
+    if (!m_context || !m_hasXkb)
         return;
     const std::int32_t device = xkb_x11_get_core_keyboard_device_id(m_connection);
     if (device >= 0)
@@ -121,7 +114,32 @@ void X11Keyboard::release(QWidget* window, std::uint32_t keycode, std::uint32_t 
 
 void X11Keyboard::settle()
 {
+    while (!m_repeatsDue.empty())
+        deliverRepeat();
     settleHeld(true);
+}
+
+// One at a time, each from an event of its own: a repeat's handler may open
+// a box, and the repeats due then reach the window inside the box's event
+// loop, where they are dropped, as Qt drops key events behind a box.
+void X11Keyboard::deliverRepeat()
+{
+    if (m_repeatsDue.empty())
+        return;
+    const Repeat repeat = m_repeatsDue.front();
+    m_repeatsDue.pop_front();
+    if (!m_repeatsDue.empty())
+        deliverRepeatSoon();
+    auto* target = dynamic_cast<RepeatTarget*>(repeat.window.data());
+    if (target && target->takesRepeats())
+        target->repeatPressed(repeat.keycode, repeat.down);
+}
+
+// Qt's event processing, which called the filter, is not run again from
+// inside itself by a handler's box: the handler runs once the filter returned.
+void X11Keyboard::deliverRepeatSoon()
+{
+    QMetaObject::invokeMethod(qGuiApp, [this] { deliverRepeat(); }, Qt::QueuedConnection);
 }
 
 void X11Keyboard::settleHeld(bool anotherKeyArrived)
@@ -170,10 +188,13 @@ bool X11Keyboard::nativeEventFilter(const QByteArray& eventType, void* message, 
         const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
         m_filter.serverPress(key->detail, key->time);
         // Where releases come only at the end, a press of a key that is down is a repeat.
-        RepeatTarget* target = m_releasesAreReal ? dynamic_cast<RepeatTarget*>(QWidget::find(key->event)) : nullptr;
+        QWidget* window = m_releasesAreReal ? QWidget::find(key->event) : nullptr;
+        auto* target = dynamic_cast<RepeatTarget*>(window);
         const bool takes = target && target->takesRepeats();
         if (auto down = m_repeats.serverPress(key->detail, key->state, key->time, takes)) {
-            target->repeatPressed(key->detail, *down);
+            m_repeatsDue.push_back({ window, key->detail, *down });
+            if (m_repeatsDue.size() == 1)
+                deliverRepeatSoon();
             swallow = true;
         }
     } else if (type == XCB_KEY_RELEASE) {

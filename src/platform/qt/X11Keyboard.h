@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -17,7 +18,8 @@ struct xkb_keymap;
 
 namespace platform {
 
-// A window that takes a held key's repeats straight from the server's events.
+// A window that takes a held key's repeats straight from the server's events,
+// delivered right after the event that brought them has been filtered.
 class RepeatTarget {
 public:
     // Whether the window would get a key press now: shown, active, focused and
@@ -34,6 +36,9 @@ protected:
 // held key's auto-repeat delivered as presses only.
 class X11Keyboard : public QAbstractNativeEventFilter {
 public:
+    // Made as the backend starts, before the first key, where the program
+    // runs on an X server: the server sends the repeats as it was asked from then on.
+    static void start();
     // Null where the program does not run on an X server.
     static X11Keyboard* instance();
 
@@ -49,7 +54,8 @@ public:
     // auto-repeat, or keeps it until the server has shown which it is.
     void release(QWidget* window, std::uint32_t keycode, std::uint32_t time, std::function<void()> deliver);
 
-    // Settles a kept release before a later key event of the window is handled.
+    // Delivers the repeats due and settles a kept release before a later key
+    // event of the window is handled.
     void settle();
 
     // A key event from the server reached a window through Qt; a press
@@ -65,16 +71,27 @@ private:
     void loadKeymap();
     void settleHeld(bool anotherKeyArrived);
     void askForNextEvent(QWidget* window);
+    void deliverRepeat();
+    void deliverRepeatSoon();
+
+    struct Repeat {
+        QPointer<QWidget> window;
+        std::uint32_t keycode;
+        HeldKeyRepeats::KeyDown down;
+    };
 
     xcb_connection_t* m_connection;
     xkb_context* m_context = nullptr;
     xkb_keymap* m_keymap = nullptr;
     bool m_keymapStale = true;
+    bool m_hasXkb = false;
     std::uint8_t m_xkbFirstEvent = 0;
     std::uint32_t m_markerAtom = 0;
     bool m_releasesAreReal = false;
     ReleaseFilter m_filter;
     HeldKeyRepeats m_repeats;
+    // Repeats taken from the server's events, oldest first, for the window.
+    std::deque<Repeat> m_repeatsDue;
     QPointer<QWidget> m_heldWindow;
     std::function<void()> m_heldDelivery;
 };

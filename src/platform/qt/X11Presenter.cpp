@@ -1,6 +1,7 @@
 #include "platform/qt/X11Presenter.h"
 
 #include "platform/qt/X11SharedMemory.h"
+#include "platform/qt/XcbReply.h"
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
@@ -13,14 +14,6 @@
 namespace platform {
 
 namespace {
-
-template<class Reply>
-struct Freed {
-    Reply* reply;
-    ~Freed() { std::free(reply); }
-    Reply* operator->() const { return reply; }
-    explicit operator bool() const { return reply != nullptr; }
-};
 
 const xcb_visualtype_t* findVisual(const xcb_setup_t* setup, xcb_visualid_t id)
 {
@@ -45,8 +38,9 @@ int bitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth)
 // depth and is not looked at.
 bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t& depth)
 {
-    const Freed geometry { xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr) };
-    const Freed attributes { xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr) };
+    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     if (!geometry || !attributes)
         return false;
     const xcb_setup_t* setup = xcb_get_setup(connection);

@@ -1,5 +1,7 @@
 #include "platform/qt/X11SharedMemory.h"
 
+#include "platform/qt/XcbReply.h"
+
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -24,18 +26,15 @@ Version shmVersion(xcb_connection_t* connection)
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
     if (!extension || !extension->present)
         return {};
-    xcb_shm_query_version_reply_t* reply = xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr);
+    const XcbReply<xcb_shm_query_version_reply_t> reply(xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr));
     if (!reply)
         return {};
-    const Version version { reply->major_version, reply->minor_version };
-    std::free(reply);
-    return version;
+    return { reply->major_version, reply->minor_version };
 }
 
 bool attached(xcb_connection_t* connection, xcb_void_cookie_t cookie)
 {
-    xcb_generic_error_t* error = xcb_request_check(connection, cookie);
-    std::free(error);
+    const XcbReply<xcb_generic_error_t> error(xcb_request_check(connection, cookie));
     return !error;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 SilentServer::SilentServer()
 {
@@ -38,6 +39,12 @@ SilentServer::~SilentServer()
 
 int threadCount()
 {
+    // The thread sanitizer starts a thread of its own along with the
+    // program's first: it is there before anything is counted.
+    [[maybe_unused]] static const bool started = [] {
+        std::thread([] { }).join();
+        return true;
+    }();
     int count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
         ++count;
