@@ -311,10 +311,11 @@ struct SoundDevice::Shared {
     }
 };
 
-SoundDevice::SoundDevice(std::string program)
+SoundDevice::SoundDevice(std::string program, Volume volume)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->program = std::move(program);
+    m_shared->mixer.setVolume(volume);
     // The thread owns a share of the state, so it may outlive this object
     // if an open that cannot be stopped never ends.
     m_thread = std::thread([shared = m_shared] { shared->run(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Sound.h"
+#include "platform/Volume.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ namespace platform {
 // not answer counts as a failed open after a few seconds.
 class SoundDevice {
 public:
-    explicit SoundDevice(std::string program);
+    explicit SoundDevice(std::string program, Volume volume = Volume());
     // Lets the sounds still playing finish (a fraction of a second at most).
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;

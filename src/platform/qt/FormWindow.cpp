@@ -18,8 +18,9 @@
 
 namespace platform {
 
-FormWindow::FormWindow(Form& form)
+FormWindow::FormWindow(Form& form, const KeyBindings& bindings)
     : m_form(form)
+    , m_bindings(bindings)
 {
     const QString caption = QString::fromStdString(form.caption);
     // A form without a title bar never shows its caption, but the desktop's
@@ -122,18 +123,15 @@ void FormWindow::paintEvent(QPaintEvent* event)
         painter.fillRect(r, QColor::fromRgb(m_form.color));
 }
 
-namespace {
-
-// Keys by their identity in the X server's keymap where there is one, else as Qt names them.
-std::optional<std::uint16_t> virtualKeyOf(const QKeyEvent& event)
+// Keys by their identity in the X server's keymap where there is one, else as
+// the window system and Qt name them.
+std::optional<std::uint16_t> FormWindow::virtualKeyOf(const QKeyEvent& event) const
 {
     X11Keyboard* x11 = X11Keyboard::instance();
     if (x11 && event.nativeScanCode() != 0 && x11->hasKeymap())
-        return x11->virtualKey(event.nativeScanCode(), event.nativeModifiers());
-    return virtualKeyFor(event.key());
+        return x11->virtualKey(event.nativeScanCode(), event.nativeModifiers(), m_bindings);
+    return virtualKeyFor(event.key(), event.nativeVirtualKey(), m_bindings);
 }
-
-} // namespace
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
@@ -194,9 +192,42 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event)
 
 void FormWindow::hideEvent(QHideEvent* event)
 {
-    // The releases of keys held now go to another window.
-    m_keysDown.clear();
+    keyboardGone();
     QWidget::hideEvent(event);
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            m_lentToBox = false;
+        else
+            keyboardGone();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FormWindow::boxOpening()
+{
+    if (!isActiveWindow() || m_lentToBox)
+        return;
+    m_lentToBox = true;
+    m_keysDown.clear();
+    if (m_form.visible())
+        m_form.keyboardLost(KeyboardLoss::OwnBox);
+}
+
+// The releases of keys held now go to another window. A form the program
+// hid itself keeps what it holds: the game goes on behind the title as before.
+void FormWindow::keyboardGone()
+{
+    m_keysDown.clear();
+    if (!m_form.visible() || m_lentToBox)
+        return;
+    // Qt names the window that took the keyboard before telling this one;
+    // none of ours means another program's.
+    const bool ours = QApplication::activeWindow() != nullptr && QApplication::activeWindow() != this;
+    m_form.keyboardLost(ours ? KeyboardLoss::OwnBox : KeyboardLoss::OtherProgram);
 }
 
 // The key itself, whatever it writes: the server's key code where there is
