@@ -76,13 +76,18 @@ void Form::keyUp(std::uint16_t key, ShiftState shift)
 
 void Form::keyboardLost(KeyboardLoss where)
 {
-    // Each key is let go once, whatever the handlers press meanwhile.
-    for (const auto& [key, shift] : std::exchange(m_held, {}))
-        keyUp(key, shift);
+    releaseKeys();
     Application::current().deliver([&] {
         if (onKeyboardLost)
             onKeyboardLost(where);
     });
+}
+
+void Form::releaseKeys()
+{
+    // Each key is let go once, whatever the handlers press meanwhile.
+    for (const auto& [key, shift] : std::exchange(m_held, {}))
+        keyUp(key, shift);
 }
 
 void Form::paintBackground()

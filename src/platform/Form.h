@@ -93,6 +93,8 @@ public:
     // keys held now go elsewhere, so each is released here as if let go, then
     // onKeyboardLost runs.
     void keyboardLost(KeyboardLoss where);
+    // The releases alone, for a backend that learns of the loss in two steps.
+    void releaseKeys();
 
     // The keys down in this form, each with the shift state of its last key-down.
     const std::map<std::uint16_t, ShiftState>& keysHeld() const { return m_held; }

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -205,6 +207,24 @@ void FormWindow::changeEvent(QEvent* event)
             keyboardGone();
     }
     QWidget::changeEvent(event);
+}
+
+// Qt tells of the window's deactivation a while after the server has moved
+// the keyboard, and not at all when it comes back at once (a global
+// shortcut's grab); the keys held are let go at once all the same.
+bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (eventType == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_FOCUS_OUT) {
+            const std::uint8_t detail = reinterpret_cast<const xcb_focus_out_event_t*>(event)->detail;
+            if (detail != XCB_NOTIFY_DETAIL_POINTER && detail != XCB_NOTIFY_DETAIL_INFERIOR && m_form.visible()) {
+                m_keysDown.clear();
+                m_form.releaseKeys();
+            }
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void FormWindow::boxOpening()
