@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 int main(int argc, char** argv)
 {
@@ -28,12 +29,20 @@ int main(int argc, char** argv)
         std::fputs("ProjectVantor: no display to show the game on (DISPLAY is not set).\n", stderr);
         return 1;
     }
+    // The player's choices; each default keeps the game as it has always been.
+    bool muteChosen = false;
+    platform::Volume volume;
+    bool pauseWhenInactive = false;
+    platform::KeyBindings keys;
+
     platform::QtBackend backend(argc, argv, "Vantor", "vantor");
-    if (!mute && !SoundMutedByEnvironment())
-        backend.enableSound("ProjectVantor");
+    backend.setKeyBindings(std::move(keys));
+    if (!mute && !muteChosen && !volume.silent() && !SoundMutedByEnvironment())
+        backend.enableSound("ProjectVantor", volume);
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));
     // The title window is created first, which makes it the main window.
     application.createForm(Form2);
     application.createForm(Form1);
+    Form1->PauseWhenInactive = pauseWhenInactive;
     return application.run();
 }

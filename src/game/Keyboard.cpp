@@ -86,6 +86,14 @@ void TForm1::FormKeyUp(std::uint16_t key, ShiftState)
     }
 }
 
+// The held keys are released by then. The program's own boxes never pause:
+// play goes on behind them as it always has.
+void TForm1::FormKeyboardLost(KeyboardLoss where)
+{
+    if (PauseWhenInactive && where == KeyboardLoss::OtherProgram && SpaceTimer.enabled())
+        SpaceTimer.setEnabled(false);
+}
+
 void TForm1::EnterAction()
 {
     if (Level > LevelCount) {

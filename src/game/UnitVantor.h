@@ -38,6 +38,8 @@ public:
     platform::DrawList FrameDrawing;
     // Where each band of the frame is drawn on its way to the window.
     platform::Bitmap FrameBand { BackBufferWidth, platform::DeferredDrawing::BandRows };
+    // The player's choice: play pauses when another program takes the keyboard.
+    bool PauseWhenInactive = false;
 
     void FormShow();
     void FormClose();
@@ -47,6 +49,7 @@ public:
     void ShootTimerTimer();
     void FormKeyDown(std::uint16_t key, platform::ShiftState shift);
     void FormKeyUp(std::uint16_t key, platform::ShiftState shift);
+    void FormKeyboardLost(platform::KeyboardLoss where);
     void CorrectNumber(std::int32_t code, const std::string& fileName);
     void BeginLevel();
 

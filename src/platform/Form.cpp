@@ -58,6 +58,7 @@ void Form::close()
 
 void Form::keyDown(std::uint16_t key, ShiftState shift)
 {
+    m_held[key] = shift;
     Application::current().deliver([&] {
         if (onKeyDown)
             onKeyDown(key, shift);
@@ -66,10 +67,27 @@ void Form::keyDown(std::uint16_t key, ShiftState shift)
 
 void Form::keyUp(std::uint16_t key, ShiftState shift)
 {
+    m_held.erase(key);
     Application::current().deliver([&] {
         if (onKeyUp)
             onKeyUp(key, shift);
     });
+}
+
+void Form::keyboardLost(KeyboardLoss where)
+{
+    releaseKeys();
+    Application::current().deliver([&] {
+        if (onKeyboardLost)
+            onKeyboardLost(where);
+    });
+}
+
+void Form::releaseKeys()
+{
+    // Each key is let go once, whatever the handlers press meanwhile.
+    for (const auto& [key, shift] : std::exchange(m_held, {}))
+        keyUp(key, shift);
 }
 
 void Form::paintBackground()

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ enum class BorderStyle {
 enum class CursorShape {
     Arrow,
     Cross,
+};
+
+// Where the keyboard went when a form lost it.
+enum class KeyboardLoss {
+    OtherProgram, // another window was activated, the screen locked, the window was minimised
+    OwnBox,       // one of the program's own message or error boxes
 };
 
 // A top-level window. Its canvas draws on a retained surface the size of the
@@ -66,6 +73,8 @@ public:
     std::function<void()> onClose;
     std::function<void(std::uint16_t key, ShiftState shift)> onKeyDown;
     std::function<void(std::uint16_t key, ShiftState shift)> onKeyUp;
+    // Runs after the keys held when the keyboard was lost have been released.
+    std::function<void(KeyboardLoss where)> onKeyboardLost;
 
     template<class C, class... Args>
     C& add(Args&&... args)
@@ -80,6 +89,15 @@ public:
     // Called by the backend; each runs its handler at the error edge.
     void keyDown(std::uint16_t key, ShiftState shift);
     void keyUp(std::uint16_t key, ShiftState shift);
+    // The window no longer gets the keyboard while shown: the releases of the
+    // keys held now go elsewhere, so each is released here as if let go, then
+    // onKeyboardLost runs.
+    void keyboardLost(KeyboardLoss where);
+    // The releases alone, for a backend that learns of the loss in two steps.
+    void releaseKeys();
+
+    // The keys down in this form, each with the shift state of its last key-down.
+    const std::map<std::uint16_t, ShiftState>& keysHeld() const { return m_held; }
 
     // Opaque per-form data of the backend (its native window).
     void* backendData = nullptr;
@@ -89,6 +107,7 @@ private:
 
     bool m_visible = false;
     Bitmap m_surface;
+    std::map<std::uint16_t, ShiftState> m_held;
     std::vector<std::unique_ptr<Control>> m_controls;
 };
 

@@ -44,7 +44,7 @@ void Mixer::mix(std::span<std::int16_t> out)
         if (level * m_gain > Ceiling)
             m_gain = Ceiling / level;
         const float limited = std::clamp(static_cast<float>(sum) * m_gain, float { -Ceiling }, float { Ceiling });
-        sample = static_cast<std::int16_t>(std::lround(limited));
+        sample = static_cast<std::int16_t>(std::lround(limited) * m_volume.percent() / Volume::Full);
         m_gain += (1.0f - m_gain) * Release;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Volume.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -14,6 +16,8 @@ namespace platform {
 // - The sum passes a limiter: a sample that would go past Ceiling turns the
 //   gain down at once, and the gain comes back over about 50 ms, so many
 //   sounds together grow no louder than the ceiling and never clip.
+// - The volume scales what leaves the limiter, so a lower volume keeps the
+//   balance of sounds played together.
 // Not thread-safe: the sound device starts and mixes on its audio thread alone;
 // other threads hand it clips through a queue of its own.
 class Mixer {
@@ -22,6 +26,8 @@ public:
     static constexpr int Ceiling = 29000;
 
     using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
+
+    void setVolume(Volume volume) { m_volume = volume; }
 
     void start(Samples samples);
     void mix(std::span<std::int16_t> out);
@@ -45,6 +51,7 @@ private:
     std::uint64_t m_started = 0;
     std::size_t m_silent = 0;
     float m_gain = 1.0f;
+    Volume m_volume;
 };
 
 } // namespace platform

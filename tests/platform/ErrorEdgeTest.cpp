@@ -50,13 +50,21 @@ TEST_F(ErrorEdge, EveryDeliveredEventIsGuarded)
     Timer timer;
     timer.setInterval(10);
 
-    const std::vector<std::pair<const char*, std::function<void()>>> events {
-        { "show", [&] { form->show(); } },
-        { "key down", [&] { form->keyDown(KeySpace, 0); } },
-        { "key up", [&] { form->keyUp(KeySpace, 0); } },
-        { "click", [&] { backend.click(*form, 5, 5); } },
-        { "timer", [&] { backend.advance(10); } },
-        { "close", [&] { form->close(); } },
+    struct Event {
+        const char* name;
+        std::function<void()> deliver;
+        // The error boxes, in the order they open.
+        std::vector<std::string> boxes;
+    };
+    const std::vector<Event> events {
+        { "show", [&] { form->show(); }, { "failed in show." } },
+        // The error box takes the keyboard, which lets go of the key held
+        // down: its key-up fails as well, in a box of its own.
+        { "key down", [&] { form->keyDown(KeySpace, 0); }, { "failed in key up.", "failed in key down." } },
+        { "key up", [&] { form->keyUp(KeySpace, 0); }, { "failed in key up." } },
+        { "click", [&] { backend.click(*form, 5, 5); }, { "failed in click." } },
+        { "timer", [&] { backend.advance(10); }, { "failed in timer." } },
+        { "close", [&] { form->close(); }, { "failed in close." } },
     };
     const auto fail = [](const char* what) { return [what] { throw Error(std::string("failed in ") + what); }; };
     form->onShow = fail("show");
@@ -67,11 +75,13 @@ TEST_F(ErrorEdge, EveryDeliveredEventIsGuarded)
     form->onClose = fail("close");
     timer.setEnabled(true);
 
-    for (const auto& [name, event] : events) {
+    for (const auto& event : events) {
         backend.clearBoxes();
-        EXPECT_NO_THROW(event()) << name;
-        ASSERT_EQ(backend.boxes().size(), 1u) << name;
-        EXPECT_EQ(backend.boxes()[0].text, std::string("failed in ") + name + ".");
+        EXPECT_NO_THROW(event.deliver()) << event.name;
+        std::vector<std::string> texts;
+        for (const auto& box : backend.boxes())
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, event.boxes) << event.name;
     }
     // The main form's close handler failed, yet the form closed and ended the program.
     EXPECT_TRUE(application.terminated());

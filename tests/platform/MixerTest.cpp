@@ -126,3 +126,43 @@ TEST(MixerTest, EmptyClipsTakeNoVoice)
 }
 
 } // namespace
+
+namespace {
+
+// Loud enough together for the limiter to act, so the volume is seen to
+// scale what leaves it.
+std::vector<std::int16_t> loudMix(platform::Volume volume)
+{
+    Mixer mixer;
+    mixer.setVolume(volume);
+    std::vector<std::int16_t> ramp(2000);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = static_cast<std::int16_t>((i % 200) * 150 - 15000);
+    mixer.start(std::make_shared<const std::vector<std::int16_t>>(ramp));
+    mixer.start(clip(1500, 20000));
+    mixer.start(clip(300, -7));
+    return mixed(mixer, 2500);
+}
+
+TEST(MixerVolumeTest, ScalesEverySampleOfTheFullMix)
+{
+    const std::vector<std::int16_t> full = loudMix(platform::Volume());
+    ASSERT_EQ(peakOf(full), Mixer::Ceiling);
+    for (int percent : { 100, 99, 50, 1, 0 }) {
+        SCOPED_TRACE(percent);
+        const std::vector<std::int16_t> scaled = loudMix(platform::Volume(percent));
+        ASSERT_EQ(scaled.size(), full.size());
+        for (std::size_t i = 0; i < full.size(); ++i)
+            ASSERT_EQ(scaled[i], full[i] * percent / 100) << "sample " << i;
+    }
+}
+
+TEST(MixerVolumeTest, StaysBetweenSilentAndFull)
+{
+    EXPECT_EQ(platform::Volume(250).percent(), 100);
+    EXPECT_EQ(platform::Volume(-1).percent(), 0);
+    EXPECT_TRUE(platform::Volume(0).silent());
+    EXPECT_EQ(platform::Volume().percent(), 100);
+}
+
+} // namespace

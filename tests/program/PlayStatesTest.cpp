@@ -220,21 +220,28 @@ TEST_F(PlayStates, AFailedLevelLoadAfterEnterLeavesTheSaveAndTheResetButNoPlay)
     EXPECT_EQ(Enemies[1].X, 1200);
 }
 
-TEST_F(PlayStates, TheShipsTimersRunInsideABoxOfTheLevelLoad)
+// The box takes the keyboard: a key held in the game window is let go as
+// the box opens, and the ship's timers go on firing inside it.
+TEST_F(PlayStates, TheShipsTimersRunInsideABoxOfTheLevelLoadWithTheHeldKeysLetGo)
 {
     reach(PlayState::LevelDone);
     writeLevel(4, "oops\r\n" + levels::calm.substr(levels::calm.find('\n') + 1));
     down(KeyRight);
     std::int32_t xInsideTheBox = 0;
+    int framesInsideTheBox[2] = {};
     bool playingInsideTheBox = true;
     backend.whileBoxOpen = [&](const HeadlessBackend::Box&) {
-        advance(2 * Tick);
+        framesInsideTheBox[0] = Player.Frame;
+        advance(FireRepeat);
+        framesInsideTheBox[1] = Player.Frame;
         xInsideTheBox = Player.X;
         playingInsideTheBox = Form1->SpaceTimer.enabled();
     };
     press(KeyEnter);
     ASSERT_EQ(backend.boxes().size(), 1u);
-    EXPECT_EQ(xInsideTheBox, 50);
+    EXPECT_EQ(xInsideTheBox, 30);
+    EXPECT_FALSE(Form1->MoveTimer.enabled());
+    EXPECT_EQ(framesInsideTheBox[1], (framesInsideTheBox[0] + 1) % 3);
     EXPECT_FALSE(playingInsideTheBox);
     EXPECT_TRUE(Form1->SpaceTimer.enabled());
 }

@@ -319,16 +319,17 @@ struct SoundDevice::Shared {
     }
 };
 
-SoundDevice::SoundDevice(std::string program)
-    : SoundDevice(std::move(program), nullptr)
+SoundDevice::SoundDevice(std::string program, Volume volume)
+    : SoundDevice(std::move(program), nullptr, volume)
 {
 }
 
-SoundDevice::SoundDevice(std::string program, OutputMaker makeOutput)
+SoundDevice::SoundDevice(std::string program, OutputMaker makeOutput, Volume volume)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->program = std::move(program);
     m_shared->makeOutput = std::move(makeOutput);
+    m_shared->mixer.setVolume(volume);
     // The thread owns a share of the state, so it may outlive this object
     // if an open that cannot be stopped never ends.
     m_thread = std::thread([shared = m_shared] { shared->run(); });

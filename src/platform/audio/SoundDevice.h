@@ -2,6 +2,7 @@
 
 #include "platform/Sound.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/Volume.h"
 
 #include <functional>
 #include <memory>
@@ -22,11 +23,11 @@ namespace platform {
 // not answer counts as a failed open after a few seconds.
 class SoundDevice {
 public:
-    explicit SoundDevice(std::string program);
+    explicit SoundDevice(std::string program, Volume volume = Volume());
     // Plays through an output from `makeOutput`, made on the device's thread
     // the first time it opens, in place of the sound server or SDL's drivers.
     using OutputMaker = std::function<std::unique_ptr<AudioOutput>()>;
-    SoundDevice(std::string program, OutputMaker makeOutput);
+    SoundDevice(std::string program, OutputMaker makeOutput, Volume volume = Volume());
     // Lets the sounds still playing finish (a fraction of a second at most).
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -105,26 +106,57 @@ void HeadlessBackend::unschedule(const Timer& timer)
     std::erase_if(m_timers, [&](const Scheduled& s) { return s.timer == &timer; });
 }
 
+void HeadlessBackend::activateOtherProgram()
+{
+    if (Form* form = std::exchange(m_keyboard, nullptr))
+        form->keyboardLost(KeyboardLoss::OtherProgram);
+}
+
+void HeadlessBackend::activate(Form& form)
+{
+    if (onScreen(form))
+        m_keyboard = &form;
+}
+
 void HeadlessBackend::formShown(Form& form)
 {
     if (!onScreen(form))
         m_shown.push_back(&form);
+    m_keyboard = &form;
 }
 
-void HeadlessBackend::formHidden(Form& form) { std::erase(m_shown, &form); }
+// A form the program hides itself keeps what it holds: the game goes on
+// behind the title as before.
+void HeadlessBackend::formHidden(Form& form)
+{
+    std::erase(m_shown, &form);
+    if (m_keyboard == &form)
+        m_keyboard = nullptr;
+}
 
 void HeadlessBackend::surfaceChanged(Form&, const Rect&) { }
 
-void HeadlessBackend::formDestroyed(Form& form) { std::erase(m_shown, &form); }
+void HeadlessBackend::formDestroyed(Form& form)
+{
+    std::erase(m_shown, &form);
+    if (m_keyboard == &form)
+        m_keyboard = nullptr;
+}
 
 void HeadlessBackend::messageBox(BoxKind kind, const std::string& title, const std::string& text)
 {
+    // The box takes the keyboard while it is open and gives it back when it closes.
+    Form* owner = std::exchange(m_keyboard, nullptr);
+    if (owner)
+        owner->keyboardLost(KeyboardLoss::OwnBox);
     m_boxes.push_back({ kind, title, text });
     if (whileBoxOpen) {
         // A copy: boxes opened while this one is open may move the recorded ones.
         const Box box = m_boxes.back();
         whileBoxOpen(box);
     }
+    if (owner && onScreen(*owner) && !m_keyboard)
+        m_keyboard = owner;
 }
 
 void HeadlessBackend::playSound(const SoundClip& clip)

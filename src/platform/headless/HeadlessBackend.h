@@ -63,6 +63,16 @@ public:
     // Clicks the topmost control of a visible form under the client point (x, y), if any.
     void click(Form& form, int x, int y);
 
+    // The keyboard, as a window system hands it round: a form gets it when it
+    // is shown and while a box is open the box has it.
+    // The form that has it now, if any.
+    Form* keyboardForm() const { return m_keyboard; }
+    // Another program's window is activated (or the screen locks, or the
+    // window is minimised): the form with the keyboard loses it.
+    void activateOtherProgram();
+    // The player comes back to a shown form.
+    void activate(Form& form);
+
     Size screenSize() const override { return m_screen; }
     // Surfaces keep their pixels in ordinary memory.
     std::unique_ptr<PixelMemory> surfaceMemory(Size) override { return nullptr; }
@@ -96,6 +106,7 @@ private:
     // Timers whose handler is running, innermost last.
     std::vector<const Timer*> m_firing;
     std::vector<const Form*> m_shown;
+    Form* m_keyboard = nullptr;
     std::vector<Box> m_boxes;
     // A ring of SoundsKept entries once full; m_soundCount counts every play.
     std::vector<PlayedSound> m_sounds;

@@ -14,12 +14,15 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 
 namespace platform {
 
-FormWindow::FormWindow(Form& form)
+FormWindow::FormWindow(Form& form, const KeyBindings& bindings)
     : m_form(form)
+    , m_bindings(bindings)
 {
     const QString caption = QString::fromStdString(form.caption);
     // A form without a title bar never shows its caption, but the desktop's
@@ -122,18 +125,15 @@ void FormWindow::paintEvent(QPaintEvent* event)
         painter.fillRect(r, QColor::fromRgb(m_form.color));
 }
 
-namespace {
-
-// Keys by their identity in the X server's keymap where there is one, else as Qt names them.
-std::optional<std::uint16_t> virtualKeyOf(const QKeyEvent& event)
+// Keys by their identity in the X server's keymap where there is one, else as
+// the window system and Qt name them.
+std::optional<std::uint16_t> FormWindow::virtualKeyOf(const QKeyEvent& event) const
 {
     X11Keyboard* x11 = X11Keyboard::instance();
     if (x11 && event.nativeScanCode() != 0 && x11->hasKeymap())
-        return x11->virtualKey(event.nativeScanCode(), event.nativeModifiers());
-    return virtualKeyFor(event.key());
+        return x11->virtualKey(event.nativeScanCode(), event.nativeModifiers(), m_bindings);
+    return virtualKeyFor(event.key(), event.nativeVirtualKey(), m_bindings);
 }
-
-} // namespace
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
@@ -194,9 +194,60 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event)
 
 void FormWindow::hideEvent(QHideEvent* event)
 {
-    // The releases of keys held now go to another window.
-    m_keysDown.clear();
+    keyboardGone();
     QWidget::hideEvent(event);
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            m_lentToBox = false;
+        else
+            keyboardGone();
+    }
+    QWidget::changeEvent(event);
+}
+
+// Qt tells of the window's deactivation a while after the server has moved
+// the keyboard, and not at all when it comes back at once (a global
+// shortcut's grab); the keys held are let go at once all the same.
+bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (eventType == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_FOCUS_OUT) {
+            const std::uint8_t detail = reinterpret_cast<const xcb_focus_out_event_t*>(event)->detail;
+            if (detail != XCB_NOTIFY_DETAIL_POINTER && detail != XCB_NOTIFY_DETAIL_INFERIOR && m_form.visible()) {
+                m_keysDown.clear();
+                m_form.releaseKeys();
+            }
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void FormWindow::boxOpening()
+{
+    if (!isActiveWindow() || m_lentToBox)
+        return;
+    m_lentToBox = true;
+    m_keysDown.clear();
+    if (m_form.visible())
+        m_form.keyboardLost(KeyboardLoss::OwnBox);
+}
+
+// The releases of keys held now go to another window. A form the program
+// hid itself keeps what it holds: the game goes on behind the title as before.
+void FormWindow::keyboardGone()
+{
+    m_keysDown.clear();
+    if (!m_form.visible() || m_lentToBox)
+        return;
+    // Qt names the window that took the keyboard before telling this one;
+    // none of ours means another program's.
+    const bool ours = QApplication::activeWindow() != nullptr && QApplication::activeWindow() != this;
+    m_form.keyboardLost(ours ? KeyboardLoss::OwnBox : KeyboardLoss::OtherProgram);
 }
 
 // The key itself, whatever it writes: the server's key code where there is

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/qt/KeyBindings.h"
 #include "platform/qt/X11Keyboard.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 namespace platform {
@@ -19,7 +21,8 @@ class X11Presenter;
 // clicks and the window system's close command to the form.
 class FormWindow : public QWidget, public RepeatTarget {
 public:
-    explicit FormWindow(Form& form);
+    // Keys reach the form as `bindings` say, which outlive the window.
+    FormWindow(Form& form, const KeyBindings& bindings);
     ~FormWindow() override;
 
     // Creates the form's push buttons as native buttons.
@@ -32,6 +35,9 @@ public:
     // otherwise with a paint event.
     void surfaceChanged(const Rect& area);
 
+    // One of the program's boxes is about to take the keyboard.
+    void boxOpening();
+
     bool takesRepeats() const override;
     void repeatPressed(std::uint32_t keycode, HeldKeyRepeats::KeyDown down) override;
 
@@ -41,6 +47,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -48,12 +56,17 @@ protected:
 private:
     Control* pictureAt(QPoint point) const;
     static std::uint32_t physicalKey(const QKeyEvent& event);
+    std::optional<std::uint16_t> virtualKeyOf(const QKeyEvent& event) const;
+    void keyboardGone();
 
     // The keys that went down in this window and are not yet released. A key
     // pressed elsewhere (Enter answering a box) is released here unseen.
     std::unordered_set<std::uint32_t> m_keysDown;
+    // The keyboard went to one of the program's boxes and has not come back yet.
+    bool m_lentToBox = false;
 
     Form& m_form;
+    const KeyBindings& m_bindings;
     Control* m_pressed = nullptr;
     std::unique_ptr<X11Presenter> m_presenter;
 };

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 
@@ -128,6 +129,7 @@ struct QtBackend::Private {
     std::unique_ptr<QApplication> application;
     std::unordered_map<Timer*, TimerSlot> timers;
     std::unique_ptr<SoundDevice> sound;
+    KeyBindings keys;
     // The form window shown last: a box's parent when no form has the keyboard.
     FormWindow* lastShown = nullptr;
     bool quitRequested = false;
@@ -164,10 +166,10 @@ QtBackend::QtBackend(int& argc, char** argv, const char* programName, const char
 
 QtBackend::~QtBackend() = default;
 
-void QtBackend::enableSound(std::string program)
+void QtBackend::enableSound(std::string program, Volume volume)
 {
     if (!d->sound)
-        d->sound = std::make_unique<SoundDevice>(std::move(program));
+        d->sound = std::make_unique<SoundDevice>(std::move(program), volume);
 }
 
 void QtBackend::playSound(const SoundClip& clip)
@@ -175,6 +177,8 @@ void QtBackend::playSound(const SoundClip& clip)
     if (d->sound)
         d->sound->play(clip);
 }
+
+void QtBackend::setKeyBindings(KeyBindings bindings) { d->keys = std::move(bindings); }
 
 Size QtBackend::screenSize() const
 {
@@ -222,7 +226,7 @@ void QtBackend::formShown(Form& form)
 {
     FormWindow* window = windowOf(form);
     if (!window) {
-        window = new FormWindow(form);
+        window = new FormWindow(form, d->keys);
         form.backendData = window;
         window->createButtons();
         presentDirectly(form, *window);
@@ -274,6 +278,8 @@ void QtBackend::messageBox(BoxKind kind, const std::string& title, const std::st
     QWidget* parent = activeFormWindow();
     ScreenCentredBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::Information,
         QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, parent);
+    if (auto* form = dynamic_cast<FormWindow*>(parent))
+        form->boxOpening();
     // A nested event loop: timers go on firing while the box is up.
     box.exec();
     if (parent && parent->isVisible()) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/Volume.h"
+#include "platform/qt/KeyBindings.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +29,10 @@ public:
     // Opens the sound output in the background; without this call the
     // program is silent. `program` starts the one line that tells of a
     // missing or busy device.
-    void enableSound(std::string program);
+    void enableSound(std::string program, Volume volume = Volume());
+
+    // The keys of the game's actions, for every key event from now on.
+    void setKeyBindings(KeyBindings bindings);
 
     Size screenSize() const override;
     std::unique_ptr<PixelMemory> surfaceMemory(Size size) override;

@@ -83,13 +83,13 @@ bool X11Keyboard::hasKeymap()
     return m_keymap != nullptr;
 }
 
-std::optional<std::uint16_t> X11Keyboard::virtualKey(std::uint32_t keycode, std::uint32_t state)
+std::optional<std::uint16_t> X11Keyboard::virtualKey(std::uint32_t keycode, std::uint32_t state, const KeyBindings& bindings)
 {
     if (!hasKeymap())
         return std::nullopt;
     // An XKB-aware client finds the active group in bits 13 and 14 of the state.
     const xkb_layout_index_t group = (state >> 13) & 3;
-    return virtualKeyForKeycode(m_keymap, keycode, group);
+    return virtualKeyForKeycode(m_keymap, keycode, group, bindings);
 }
 
 void X11Keyboard::release(QWidget* window, std::uint32_t keycode, std::uint32_t time, std::function<void()> deliver)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/HeldKeyRepeats.h"
+#include "platform/qt/KeyBindings.h"
 #include "platform/qt/ReleaseFilter.h"
 
 #include <QAbstractNativeEventFilter>
@@ -48,7 +49,7 @@ public:
     bool hasKeymap();
 
     // The virtual-key code of a key event from the server: its key code and state.
-    std::optional<std::uint16_t> virtualKey(std::uint32_t keycode, std::uint32_t state);
+    std::optional<std::uint16_t> virtualKey(std::uint32_t keycode, std::uint32_t state, const KeyBindings& bindings);
 
     // Hands a release of `window` on to `deliver`, drops it as half of an
     // auto-repeat, or keeps it until the server has shown which it is.

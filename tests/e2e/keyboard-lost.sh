@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# End-to-end tests of the game losing the keyboard to another program's
+# window under a window manager, with busy loops on every core: a key held in
+# the game and let go in the other window is let go in the game too.
+#   keyboard-lost.sh PROGRAM SCENARIO
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=xvfb.sh
+. "$here/xvfb.sh"
+# shellcheck source=screens.sh
+. "$here/screens.sh"
+# shellcheck source=busy-load.sh
+. "$here/busy-load.sh"
+
+program=$1
+scenario=$2
+
+TITLE_WINDOW=Form2
+GAME_WINDOW=Form1
+OTHER_WINDOW=other-program
+
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+mkdir "$work/Levels" "$work/User"
+# One enemy parked at the bottom right: the level never ends and nothing is hit.
+printf '%s\r\n' 1200 600 100 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
+printf '1\r\n10\r\n' >"$work/User/Userdata.usd"
+shot=$work/screen.png
+
+E2E_WM=${E2E_WM:-openbox}
+start_xvfb
+on_exit stop_busy_load
+
+# The other program: a small window in the bottom-right corner, away from
+# the ship and its row of shots.
+start_program xmessage "$work" xmessage -name "$OTHER_WINDOW" -title "$OTHER_WINDOW" -geometry 300x80-0-0 "another program"
+other=$(wait_for_window "$OTHER_WINDOW") || fail "no window of another program"
+
+start_program ProjectVantor "$work" "$program"
+focus "$TITLE_WINDOW"
+click_at 233 487
+wait_until_gone "$TITLE_WINDOW"
+game=$(wait_for_window "$GAME_WINDOW") || fail "no game window"
+focus_window "$game"
+wait_for_screen frame_shown
+
+# ship_top FILE: the top row of the ship's hull in its start column.
+ship_top() {
+  convert "$1" -crop 100x700+30+0 +repage -colorspace Gray -threshold 25% -scale '1x700!' \
+    -depth 8 txt:- | awk -F'[,:() ]+' 'NR > 1 && !found && $3 + 0 > 40 { found = 1; print $2 }'
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# hold_then_switch KEY: holds KEY in the game for a while, gives the keyboard
+# to the other program and lets KEY go there. Sets HELD_MS to the time from
+# the press until the other window had the keyboard.
+hold_then_switch() {
+  local pressed
+  pressed=$(now_ms)
+  xdotool keydown "$1"
+  sleep 0.6
+  xdotool windowactivate --sync "$other"
+  wait_until "$E2E_WAIT" e2e_focus_is "$other" || fail "the other program does not take the keyboard"
+  HELD_MS=$(($(now_ms) - pressed))
+  xdotool keyup "$1"
+}
+
+back_to_the_game() {
+  xdotool windowactivate --sync "$game" 2>/dev/null || true
+  focus_window "$game"
+}
+
+case $scenario in
+hold-down)
+  start_busy_load
+  screenshot "$shot"
+  from=$(ship_top "$shot")
+  [ -n "$from" ] || fail "no ship in its start column"
+  hold_then_switch Down
+  # The game may learn of the switch a little after the server made it.
+  sleep 0.5
+  screenshot "$shot"
+  stopped=$(ship_top "$shot")
+  sleep 1
+  screenshot "$shot"
+  later=$(ship_top "$shot")
+  echo "ship from $from to $stopped, then $later; Down held ${HELD_MS} ms"
+  [ "$later" = "$stopped" ] || fail "the ship runs on after the keyboard went elsewhere: $stopped, then $later"
+  # 10 px a tick of 50 ms while the key was down, and one tick more at most.
+  [ $((stopped - from)) -le $((HELD_MS / 5 + 10)) ] ||
+    fail "the ship moved $((stopped - from)) px in the $HELD_MS ms the key was held"
+  [ $((stopped - from)) -ge 10 ] || fail "Down held did not move the ship"
+
+  # Back in the game, the keys steer again.
+  back_to_the_game
+  xdotool keydown Down
+  sleep 0.5
+  xdotool keyup Down
+  sleep 0.3
+  screenshot "$shot"
+  again=$(ship_top "$shot")
+  [ "$again" -gt "$later" ] || fail "Down no longer moves the ship once the game has the keyboard again"
+  ;;
+
+hold-space)
+  start_busy_load
+  hold_then_switch space
+  # The lasers fired before the switch fly off the screen within 1.5 s
+  # (40 px a tick); repeat fire would keep adding new ones near the ship.
+  sleep 2.5
+  screenshot "$shot"
+  lasers=$(laser_starts "$shot" | tr '\n' ' ')
+  [ -z "$lasers" ] || fail "repeat fire goes on after the keyboard went elsewhere: lasers at $lasers"
+  ;;
+
+*)
+  fail "no scenario $scenario"
+  ;;
+esac
