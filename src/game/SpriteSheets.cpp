@@ -55,6 +55,4 @@ void LoadSpriteSheets(TForm1& form)
     fillList(form.TIEList, "enemies.png", 8);
     fillList(form.BamList, "explosions.png", 3);
     fillList(form.MessageList, "messages.png", 3);
-    // A destroyed enemy is drawn once more and its explosion straight over it.
-    form.TIEList.learnCover(form.BamList);
 }
