@@ -1,6 +1,7 @@
 #include "autopilot/GameRun.h"
 
-GameRun::GameRun()
+GameRun::GameRun(platform::Size screen)
+    : m_backend(screen)
 {
     m_application.createForm(Form1);
     // Wrapped once here so that afterTick can be changed at any time.

@@ -14,7 +14,9 @@
 // the program creates it. Bad-number messages are recorded and closed at once.
 class GameRun {
 public:
-    GameRun();
+    // A small screen by default: the game needs none of the window surface
+    // beyond it. Whoever measures the copy to the window gives a real one.
+    explicit GameRun(platform::Size screen = { 64, 48 });
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -33,8 +35,7 @@ public:
     std::function<void()> afterTick;
 
 private:
-    // A small screen: the game needs none of the window surface beyond it.
-    platform::HeadlessBackend m_backend { platform::Size { 64, 48 } };
+    platform::HeadlessBackend m_backend;
     platform::Application m_application { m_backend, "Projectvantor" };
     std::optional<LevelLoadWatch> m_fileInPlace;
 };

@@ -284,7 +284,7 @@ void TForm1::SpaceTimerTimer()
     Canvas& canvas = BackBuffer->canvas();
     // Everything drawn on the back buffer is done at once when the frame is
     // copied to the window, a band of rows at a time.
-    platform::DeferredDrawing drawing(canvas, FrameDrawing, FrameBand);
+    platform::DeferredDrawing drawing(canvas, FrameBand);
     scroll();
     drawBackground(*this, canvas);
     Player.Draw(canvas);

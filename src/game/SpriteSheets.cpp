@@ -56,6 +56,4 @@ void LoadSpriteSheets(TForm1& form)
     fillList(form.TIEList, "enemies.png", 8);
     fillList(form.BamList, "explosions.png", 3);
     fillList(form.MessageList, std::string(texts::chosenTexts().messagesPicture), 3);
-    // A destroyed enemy is drawn once more and its explosion straight over it.
-    form.TIEList.learnCover(form.BamList);
 }

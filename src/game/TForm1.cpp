@@ -29,13 +29,3 @@ TForm1::TForm1()
     LoadSpriteSheets(*this);
     LoadSounds();
 }
-
-TForm1::~TForm1()
-{
-    // The back buffer may still hold the last frame as a recording of this
-    // form's pictures: it is drawn while they are here.
-    if (BackBuffer && BackBuffer->canvas().recording() == &FrameDrawing) {
-        BackBuffer->canvas().flush();
-        BackBuffer->canvas().record(nullptr);
-    }
-}

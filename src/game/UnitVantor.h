@@ -4,7 +4,6 @@
 #include "game/World.h"
 #include "gamefiles/TextFile.h"
 #include "platform/DeferredDrawing.h"
-#include "platform/DrawList.h"
 #include "platform/Form.h"
 #include "platform/ImageList.h"
 #include "platform/Timer.h"
@@ -21,7 +20,6 @@ inline constexpr std::int32_t RepeatFireMilliseconds = 250;
 class TForm1 : public platform::Form {
 public:
     TForm1();
-    ~TForm1() override;
 
     platform::Timer SpaceTimer;
     platform::ImageList ImageList1 { 100, 100 };
@@ -33,9 +31,6 @@ public:
     platform::ImageList BamList { 100, 100 };
     platform::Timer ShootTimer;
     platform::ImageList MessageList { 200, 120 };
-    // The frame tick's drawing on the back buffer, kept until the frame is
-    // copied to the window, and after that until the back buffer is read.
-    platform::DrawList FrameDrawing;
     // Where each band of the frame is drawn on its way to the window.
     platform::Bitmap FrameBand { BackBufferWidth, platform::DeferredDrawing::BandRows };
     // The player's choice: play pauses when another program takes the keyboard.

@@ -80,6 +80,7 @@ void NewWorld()
 {
     BackBuffer = std::make_unique<platform::Bitmap>();
     BackBuffer->setSize(BackBufferWidth, BackBufferHeight);
+    platform::DeferredDrawing::prepare(BackBuffer->canvas());
     ScrollX = 0;
     Player = TVantor {};
     giveLevelStartValues(Player);

@@ -20,6 +20,7 @@ public:
 
     // A new size makes the whole bitmap white again. Given `memory` large
     // enough for that size, the pixels live there; otherwise in the bitmap's own.
+    // Drawing recorded on the canvas reaches that memory only when drawn.
     void setSize(int width, int height, std::unique_ptr<PixelMemory> memory = nullptr);
     int width() const { return m_width; }
     int height() const { return m_height; }

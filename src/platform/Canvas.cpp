@@ -107,6 +107,22 @@ Canvas::Canvas(Bitmap& target)
 {
 }
 
+// Drawing still recorded has no bitmap left to go to.
+Canvas::~Canvas() = default;
+
+DrawList& Canvas::list()
+{
+    if (!m_list)
+        m_list = std::make_unique<DrawList>();
+    return *m_list;
+}
+
+void Canvas::stopRecording()
+{
+    flush();
+    m_recording = false;
+}
+
 void Canvas::rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     if (x1 > x2)
@@ -117,8 +133,8 @@ void Canvas::rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     const ClipBox visible = box.intersect(surfaceOf(m_target));
     if (box.empty() || visible.empty())
         return;
-    if (m_recording) {
-        m_recording->rectangle(box, visible, brush.color);
+    if (DrawList* list = recording()) {
+        list->rectangle(box, visible, brush.color);
         return;
     }
     drawRectangle(m_target, box, visible, brush.color);
@@ -127,13 +143,14 @@ void Canvas::rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 
 void Canvas::flush() const
 {
-    if (!m_recording || m_recording->empty())
+    DrawList* list = recording();
+    if (!list || list->empty())
         return;
-    DrawList& list = *std::exchange(m_recording, nullptr);
-    list.drawWithin(m_target, surfaceOf(m_target));
-    const ClipBox changedArea = list.reach();
-    list.clear();
-    m_recording = &list;
+    m_recording = false;
+    list->drawWithin(m_target, surfaceOf(m_target));
+    const ClipBox changedArea = list->reach();
+    list->clear();
+    m_recording = true;
     if (!changedArea.empty())
         notifyChanged(changedArea.toRect());
 }
@@ -159,8 +176,8 @@ void Canvas::fillRect(const Rect& area, Pixel color)
     const ClipBox visible = ClipBox::of(area).intersect(surfaceOf(m_target));
     if (visible.empty())
         return;
-    if (m_recording) {
-        m_recording->fill(visible, color);
+    if (DrawList* list = recording()) {
+        list->fill(visible, color);
         return;
     }
     fillBox(m_target, visible, visible, color);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -16,6 +17,7 @@ class DrawList;
 class Canvas {
 public:
     explicit Canvas(Bitmap& target);
+    ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -43,13 +45,18 @@ public:
     Bitmap& target() { return m_target; }
     const Bitmap& target() const { return m_target; }
 
-    // While a list is given, filled boxes, rectangles and image-list pictures
-    // are recorded there instead of drawn. Whatever reads or writes the
-    // bitmap's pixels (its own accessors, copies to or from this canvas)
-    // has the recorded drawing done first, by flush. The changes not yet
-    // reported are then reported together, as one area. Null stops recording.
-    void record(DrawList* list) { m_recording = list; }
-    DrawList* recording() const { return m_recording; }
+    // While recording (from a DeferredDrawing on), filled boxes, rectangles
+    // and image-list pictures are kept in the canvas's own list instead of
+    // drawn; the DeferredDrawing draws them later. Whatever reads or writes
+    // the bitmap's pixels through this program (its accessors, copies to or
+    // from this canvas) has them drawn first, by flush, and their changes
+    // reported together, as one area. Memory that another program reads
+    // directly (a window surface that the X server reads) does not see them
+    // until then: record only on bitmaps in this program's own memory.
+    // Stopping draws what is recorded first.
+    void stopRecording();
+    // The list being recorded into; null while drawing at once.
+    DrawList* recording() const { return m_recording ? m_list.get() : nullptr; }
     // Draws what was recorded so far, in order.
     void flush() const;
 
@@ -65,9 +72,16 @@ public:
     }
 
 private:
+    // It draws the list itself, a band at a time, and may leave a frame recorded.
+    friend class DeferredDrawing;
+
+    DrawList& list();
+
     Bitmap& m_target;
-    // Null while flush draws the list, so that the drawing can use the bitmap's rows.
-    mutable DrawList* m_recording = nullptr;
+    // Made when first recording.
+    std::unique_ptr<DrawList> m_list;
+    // Off also while flush draws the list, so that the drawing can use the bitmap's rows.
+    mutable bool m_recording = false;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/DeferredDrawing.h"
 
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/ClipBox.h"
 #include "platform/DrawList.h"
 
@@ -22,26 +23,31 @@ void copyRows(Bitmap& to, const Bitmap& from, const ClipBox& area, std::int64_t 
 
 } // namespace
 
-DeferredDrawing::DeferredDrawing(Canvas& canvas, DrawList& list, Bitmap& band)
+DeferredDrawing::DeferredDrawing(Canvas& canvas, Bitmap& band)
     : m_canvas(canvas)
-    , m_list(list)
+    , m_list(canvas.list())
     , m_band(band)
-    , m_previous(canvas.recording())
+    , m_wasRecording(canvas.recording() != nullptr)
 {
-    if (m_previous != &m_list || !m_list.allReported()) {
+    if (!m_wasRecording || !m_list.allReported())
         m_canvas.flush();
-        m_list.clear();
-    }
-    m_canvas.record(&m_list);
+    m_canvas.m_recording = true;
+}
+
+void DeferredDrawing::prepare(Canvas& canvas)
+{
+    canvas.list();
 }
 
 DeferredDrawing::~DeferredDrawing()
 {
+    // A frame shown on the window alone stays recorded, to be drawn on the
+    // canvas only if something reads it before the next frame covers it.
     const bool framePending = !m_list.empty() && m_list.allReported();
-    if (framePending && (m_previous == nullptr || m_previous == &m_list))
+    if (framePending)
         return;
     m_canvas.flush();
-    m_canvas.record(m_previous);
+    m_canvas.m_recording = m_wasRecording;
 }
 
 void DeferredDrawing::copyTo(Canvas& window, const Rect& area)
@@ -62,7 +68,7 @@ void DeferredDrawing::copyTo(Canvas& window, const Rect& area)
         m_list.forgetReported();
 
     // The list is drawn here, not by a read of the frame's rows.
-    m_canvas.record(nullptr);
+    m_canvas.m_recording = false;
     for (std::int64_t top = 0; top < frame.height(); top += BandRows) {
         const ClipBox band { 0, top, frame.width(), std::min(top + BandRows, std::int64_t { frame.height() }) };
         const ClipBox copied = band.intersect(written);
@@ -77,7 +83,7 @@ void DeferredDrawing::copyTo(Canvas& window, const Rect& area)
                 copyRows(shown, frame, copied, 0);
         }
     }
-    m_canvas.record(&m_list);
+    m_canvas.m_recording = true;
     if (onWindowAlone)
         m_list.markReported();
     else

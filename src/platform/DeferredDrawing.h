@@ -16,20 +16,24 @@ class DrawList;
 // A frame that sets every pixel of the canvas is drawn in `band`, a bitmap
 // one band high, and on the window alone, a frame's worth of memory written
 // less: it stays recorded on the canvas, whose pixels are drawn when
-// something reads them, unless the next frame covers them first. Any other frame is drawn on the canvas as well, and so
-// is what is left recorded when the scope ends, also through an exception.
+// something reads them, unless the next frame covers them first. Any other
+// frame is drawn on the canvas as well, and so is what is left recorded when
+// the scope ends, also through an exception.
 class DeferredDrawing {
 public:
     // A band of a 1300-pixel frame is about 160 kB: it stays in the level-2
     // cache from its drawing to its copy.
     static constexpr int BandRows = 32;
 
-    // `list` is emptied first, unless it holds the canvas's previous frame,
-    // and is kept for the next frame, with its memory; it serves one canvas.
-    // `band` is at least as wide as the canvas and BandRows high, or unused.
-    DeferredDrawing(Canvas& canvas, DrawList& list, Bitmap& band);
+    // What the canvas holds recorded is drawn first, unless it is the
+    // previous frame, which this one may cover. `band` is at least as wide as
+    // the canvas and BandRows high, or unused.
+    DeferredDrawing(Canvas& canvas, Bitmap& band);
     ~DeferredDrawing();
     DeferredDrawing(const DeferredDrawing&) = delete;
+    // Makes the canvas's list ahead of its first frame, so that recording a
+    // frame allocates nothing.
+    static void prepare(Canvas& canvas);
     DeferredDrawing& operator=(const DeferredDrawing&) = delete;
 
     // Draws what is recorded so far and copies `area` of the canvas to the
@@ -41,7 +45,7 @@ private:
     Canvas& m_canvas;
     DrawList& m_list;
     Bitmap& m_band;
-    DrawList* m_previous;
+    bool m_wasRecording;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/ImageList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -27,22 +28,16 @@ DrawList::DrawList()
     m_items.reserve(ReservedItems);
 }
 
-void DrawList::add(const Item& item)
+void DrawList::add(Item item)
 {
-    m_items.push_back(item);
     m_reach = unite(m_reach, item.reach);
+    m_items.push_back(std::move(item));
 }
 
-void DrawList::image(const ImageList& list, const ClipBox& reach, std::int32_t x, std::int32_t y, int index, std::int32_t copies)
+void DrawList::image(std::shared_ptr<const ImageList::Frame> frame, const ClipBox& reach, std::int32_t x, std::int32_t y,
+    std::int32_t copies)
 {
-    // Items leave the list from its start or all together, so the one
-    // before is never drawn without this one.
-    if (!m_items.empty() && copies == 1) {
-        Item& before = m_items.back();
-        if (before.kind == Kind::Image && before.copies == 1 && before.x == x && before.y == y)
-            before.visible = before.list->visibleUnder(before.index, list, index);
-    }
-    add({ .kind = Kind::Image, .reach = reach, .box = {}, .list = &list, .x = x, .y = y, .index = index, .copies = copies });
+    add({ .kind = Kind::Image, .reach = reach, .box = {}, .frame = std::move(frame), .x = x, .y = y, .copies = copies });
 }
 
 void DrawList::fill(const ClipBox& reach, Pixel color)
@@ -64,7 +59,7 @@ void DrawList::markReported()
 // Filled boxes and rectangles set all of their reach; pictures where they have no mask.
 bool DrawList::setsEveryPixel(const Item& item)
 {
-    return item.kind != Kind::Image || item.list->opaque(item.index);
+    return item.kind != Kind::Image || ImageList::opaque(*item.frame);
 }
 
 bool DrawList::newDrawingCovers(const ClipBox& area) const
@@ -92,7 +87,7 @@ void DrawList::drawWithin(Bitmap& target, const ClipBox& clip, std::int64_t shif
             continue;
         switch (item.kind) {
         case Kind::Image:
-            item.list->drawWithin(target, shiftedClip, item.x, item.y - shiftUp, item.index, item.copies, item.visible);
+            ImageList::drawWithin(target, shiftedClip, *item.frame, item.x, item.y - shiftUp, item.copies);
             break;
         case Kind::Fill:
             fillBox(target, item.box.moved(0, -shiftUp), shiftedClip, item.color);

@@ -5,20 +5,18 @@
 #include "platform/ImageList.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
 class Bitmap;
 
-// Drawing on one bitmap, kept to be done later: image-list pictures, filled
+// Drawing on one canvas, kept to be done later: image-list pictures, filled
 // boxes and rectangles, each with the area of the bitmap it changes. Done
 // in the order recorded, part by part if need be, it gives the same pixels
 // as when drawn at once. None of it reads the bitmap: each pixel ends as the
-// last drawing that sets it left it.
-//
-// A picture that the next picture covers at the same corner draws only what
-// stays visible, where its image list has learnt that cover.
+// last drawing that sets it left it. Each canvas has its own list.
 //
 // Its change is reported once, when it is done or shown elsewhere; the list
 // tells the drawing already reported from what was recorded since.
@@ -27,7 +25,8 @@ public:
     DrawList();
 
     // `reach` is the area each changes, already clipped to the bitmap and not empty.
-    void image(const ImageList& list, const ClipBox& reach, std::int32_t x, std::int32_t y, int index, std::int32_t copies);
+    void image(std::shared_ptr<const ImageList::Frame> frame, const ClipBox& reach, std::int32_t x, std::int32_t y,
+        std::int32_t copies);
     void fill(const ClipBox& reach, Pixel color);
     void rectangle(const ClipBox& box, const ClipBox& reach, Pixel brush);
 
@@ -58,16 +57,13 @@ private:
         ClipBox reach;
         ClipBox box;
         Pixel color = 0;
-        const ImageList* list = nullptr;
+        std::shared_ptr<const ImageList::Frame> frame = nullptr;
         std::int32_t x = 0;
         std::int32_t y = 0;
-        int index = 0;
         std::int32_t copies = 0;
-        // Null: all of the picture.
-        const ImageList::Runs* visible = nullptr;
     };
 
-    void add(const Item& item);
+    void add(Item item);
     static bool setsEveryPixel(const Item& item);
 
     std::vector<Item> m_items;

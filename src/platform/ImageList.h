@@ -16,9 +16,9 @@ class Bitmap;
 // Masked pixels leave the canvas unchanged; what falls outside is clipped.
 class ImageList {
 public:
-    // The opaque pixels of a frame, or the part of them left to draw, as
-    // horizontal runs row by row.
-    struct Runs;
+    // One frame, ready to draw. Held shared, so that drawing recorded for
+    // later keeps its frames after their list is gone.
+    struct Frame;
 
     ImageList(int width, int height);
 
@@ -39,65 +39,17 @@ public:
     void drawRow(Canvas& canvas, std::int32_t x, std::int32_t y, int index, std::int32_t copies) const;
 
     // What drawRow puts inside `clip` (and the target), with no change reported.
-    // Given `visible`, from visibleUnder for this frame, a single copy draws only those runs.
-    void drawWithin(Bitmap& target, const ClipBox& clip, std::int64_t x, std::int64_t y, int index,
-        std::int32_t copies, const Runs* visible = nullptr) const;
+    static void drawWithin(Bitmap& target, const ClipBox& clip, const Frame& frame, std::int64_t x, std::int64_t y,
+        std::int32_t copies);
+    // Whether the frame has no masked pixel, so that it sets all of its reach.
+    static bool opaque(const Frame& frame);
 
-    // Finds, for every frame of this list and every frame of `cover`, which
-    // pixels stay visible when the cover's frame is drawn over this one at
-    // the same top-left corner: a picture drawn and at once covered by
-    // another (a sprite and its explosion) need only draw those. Frames
-    // added later to either list are not included.
-    void learnCover(const ImageList& cover);
-
-    // The runs of frame `index` that frame `coverIndex` of `cover`, drawn over
-    // it at the same corner, leaves visible; null where learnCover did not
-    // see that pair.
-    const Runs* visibleUnder(int index, const ImageList& cover, int coverIndex) const;
-
-    // The area of the target that drawRow would change: empty where nothing is drawn.
-    ClipBox reach(const Bitmap& target, std::int64_t x, std::int64_t y, int index, std::int32_t copies) const;
-
-    // Whether frame `index` has no masked pixel, so that it sets all of its reach.
-    bool opaque(int index) const { return m_frames.at(static_cast<std::size_t>(index)).fullyOpaque; }
-
-    const MaskedPicture& frame(int index) const { return m_frames.at(static_cast<std::size_t>(index)).picture; }
+    const MaskedPicture& frame(int index) const;
 
 private:
-    // What a frame of another list leaves visible of one of ours.
-    struct Cover {
-        std::uint64_t frame = 0;
-        // Shared, so that copies of the list keep it at one address.
-        std::shared_ptr<const Runs> visible;
-    };
-    struct Frame {
-        // Unique to this frame's contents among all lists' frames, for as long as
-        // the program runs: a copy of the list keeps it, as it keeps the frame.
-        std::uint64_t id = 0;
-        MaskedPicture picture;
-        bool fullyOpaque = false;
-        std::shared_ptr<const Runs> runs;
-        std::vector<Cover> covers;
-    };
-
-    void drawOne(Bitmap& target, const Frame& frame, const Runs& runs, const ClipBox& visible, std::int64_t x, std::int64_t y) const;
-    void drawOpaqueRow(Bitmap& target, const Frame& frame, const ClipBox& visible, std::int64_t x, std::int64_t y) const;
-
+    std::vector<std::shared_ptr<const Frame>> m_frames;
     int m_width;
     int m_height;
-    std::vector<Frame> m_frames;
-};
-
-struct ImageList::Runs {
-    // A horizontal stretch of pixels in one row of a frame.
-    struct Run {
-        int row;
-        int first;
-        int length;
-    };
-    std::vector<Run> runs;
-    // The runs of row r are runs[rowStart[r]] up to runs[rowStart[r + 1]].
-    std::vector<std::size_t> rowStart;
 };
 
 } // namespace platform

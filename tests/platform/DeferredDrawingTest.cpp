@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr Pixel Red = rgb(255, 0, 0);
 constexpr Pixel Green = rgb(0, 255, 0);
+constexpr Pixel Blue = rgb(0, 0, 255);
 constexpr int FrameWidth = 23;
 constexpr int FrameHeight = 41;
 
@@ -91,6 +93,13 @@ void perform(const std::vector<Step>& steps, const ImageList& list, Canvas& canv
     }
 }
 
+// Whether the bitmap's canvas holds drawing not yet done.
+bool holdsRecorded(const Bitmap& bitmap)
+{
+    const DrawList* list = bitmap.canvas().recording();
+    return list != nullptr && !list->empty();
+}
+
 struct Surfaces {
     Bitmap frame { 130, 97 };
     Bitmap window;
@@ -139,7 +148,6 @@ TEST(DeferredDrawing, GivesThePixelsOfDrawingAtOnce)
                 const auto between = static_cast<Between>(seed % 3);
                 Bitmap band(seed == 5 ? 100 : 130 + static_cast<int>(seed % 2) * 30, DeferredDrawing::BandRows);
                 Surfaces atOnce(size[0], size[1]), banded(size[0], size[1]);
-                DrawList recorded;
                 for (int frame = 0; frame < 2; ++frame) {
                     std::vector<Step> steps = rows[frame] ? rowsOver(seed + frame) : std::vector<Step> {};
                     const std::vector<Step> more = randomSteps(seed * 2 + frame);
@@ -148,12 +156,12 @@ TEST(DeferredDrawing, GivesThePixelsOfDrawingAtOnce)
                     perform(steps, list, atOnce.frame.canvas());
                     atOnce.window.canvas().copyRect(area, atOnce.frame.canvas(), area);
                     {
-                        DeferredDrawing deferred(banded.frame.canvas(), recorded, band);
+                        DeferredDrawing deferred(banded.frame.canvas(), band);
                         perform(steps, list, banded.frame.canvas());
                         deferred.copyTo(banded.window.canvas(), area);
                     }
                     if (rows[frame] && (seed + frame) % 3 != 0) {
-                        ASSERT_EQ(recorded.empty(), band.width() < 130) << "a covering frame stays recorded when it fits the band; seed " << seed;
+                        ASSERT_EQ(holdsRecorded(banded.frame), band.width() >= 130) << "a covering frame stays recorded when it fits the band; seed " << seed;
                     }
                     ASSERT_TRUE(pixelsMatch(banded.window, [&](int x, int y) { return atOnce.window.pixel(x, y); }))
                         << "seed " << seed << ", frame " << frame;
@@ -176,9 +184,8 @@ TEST(DeferredDrawing, RowsWithHolesLeaveTheFrameBeforeShowing)
 {
     const ImageList list = makeList();
     Bitmap frame(130, 97), window(130, 97), band(130, DeferredDrawing::BandRows);
-    DrawList recorded;
     for (const std::vector<Step>& steps : { rowsOver(1), rowsOver(3) }) {
-        DeferredDrawing drawing(frame.canvas(), recorded, band);
+        DeferredDrawing drawing(frame.canvas(), band);
         perform(steps, list, frame.canvas());
         drawing.copyTo(window.canvas(), { 0, 0, 130, 97 });
     }
@@ -196,16 +203,14 @@ TEST(DeferredDrawing, WhatIsLeftIsDrawnWhenItEnds)
     Bitmap atOnce(130, 97), deferred(130, 97);
     perform(steps, list, atOnce.canvas());
 
-    DrawList recorded;
     Bitmap band(130, DeferredDrawing::BandRows);
     try {
-        DeferredDrawing drawing(deferred.canvas(), recorded, band);
+        DeferredDrawing drawing(deferred.canvas(), band);
         perform(steps, list, deferred.canvas());
-        EXPECT_FALSE(recorded.empty());
+        EXPECT_TRUE(holdsRecorded(deferred));
         throw std::runtime_error("the frame ends early");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_TRUE(recorded.empty());
     EXPECT_EQ(deferred.canvas().recording(), nullptr);
     EXPECT_TRUE(pixelsMatch(deferred, [&](int x, int y) { return atOnce.pixel(x, y); }));
 }
@@ -217,11 +222,10 @@ TEST(DeferredDrawing, CopiesSeeTheRecordedDrawing)
     Bitmap frame(40, 30), other(40, 30), band(40, DeferredDrawing::BandRows);
     std::vector<Rect> reports;
     frame.canvas().changed = [&](const Rect& r) { reports.push_back(r); };
-    DrawList recorded;
-    DeferredDrawing drawing(frame.canvas(), recorded, band);
+    DeferredDrawing drawing(frame.canvas(), band);
     frame.canvas().fillRect({ 2, 3, 10, 12 }, clBlack);
     frame.canvas().fillRect({ 20, 1, 25, 5 }, Red);
-    EXPECT_FALSE(recorded.empty());
+    EXPECT_TRUE(holdsRecorded(frame));
     EXPECT_TRUE(reports.empty());
 
     other.canvas().copyRect({ 0, 0, 40, 30 }, frame.canvas(), { 0, 0, 40, 30 });
@@ -243,8 +247,7 @@ TEST(DeferredDrawing, PixelAccessSeesTheRecordedDrawing)
     Bitmap frame(40, 30), band(40, DeferredDrawing::BandRows);
     std::vector<Rect> reports;
     frame.canvas().changed = [&](const Rect& r) { reports.push_back(r); };
-    DrawList recorded;
-    DeferredDrawing drawing(frame.canvas(), recorded, band);
+    DeferredDrawing drawing(frame.canvas(), band);
     frame.canvas().fillRect({ 2, 3, 10, 12 }, clBlack);
     EXPECT_EQ(frame.pixel(4, 4), clBlack);
     EXPECT_EQ(reports, (std::vector<Rect> { { 2, 3, 10, 12 } }));
@@ -257,7 +260,58 @@ TEST(DeferredDrawing, PixelAccessSeesTheRecordedDrawing)
     frame.canvas().fillRect({ 0, 0, 40, 30 }, Red);
     frame.setSize(20, 10);
     EXPECT_EQ(frame.pixel(4, 4), clWhite) << "the recorded fill does not outlive the new size";
-    EXPECT_TRUE(recorded.empty());
+    EXPECT_FALSE(holdsRecorded(frame));
+}
+
+// Shows a frame that covers all of `bitmap` on `window` alone: it stays
+// recorded on the bitmap's canvas.
+void showCovering(Bitmap& bitmap, Bitmap& window, Bitmap& band, Pixel color)
+{
+    DeferredDrawing drawing(bitmap.canvas(), band);
+    bitmap.canvas().fillRect({ 0, 0, bitmap.width(), bitmap.height() }, color);
+    drawing.copyTo(window.canvas(), { 0, 0, bitmap.width(), bitmap.height() });
+}
+
+// Two bitmaps, each with a frame shown on its window alone: each keeps its own.
+TEST(DeferredDrawing, EachCanvasKeepsItsOwnFrame)
+{
+    Bitmap first(40, 30), second(40, 30), window(40, 30), band(40, DeferredDrawing::BandRows);
+    showCovering(first, window, band, Red);
+    showCovering(second, window, band, Blue);
+    ASSERT_TRUE(holdsRecorded(first));
+    ASSERT_TRUE(holdsRecorded(second));
+    EXPECT_EQ(first.pixel(0, 0), Red);
+    EXPECT_EQ(second.pixel(0, 0), Blue);
+    EXPECT_EQ(window.pixel(0, 0), Blue);
+}
+
+// Stopping the recording draws the frame shown on the window alone.
+TEST(DeferredDrawing, StoppingDrawsTheFrameKeptRecorded)
+{
+    Bitmap frame(40, 30), window(40, 30), band(40, DeferredDrawing::BandRows);
+    showCovering(frame, window, band, Red);
+    ASSERT_TRUE(holdsRecorded(frame));
+    frame.canvas().stopRecording();
+    EXPECT_EQ(frame.canvas().recording(), nullptr);
+    EXPECT_TRUE(pixelsMatch(frame, [](int, int) { return Red; }));
+}
+
+// A frame kept recorded still draws its pictures once their list is gone.
+TEST(DeferredDrawing, AFrameKeepsItsPicturesAfterTheirList)
+{
+    auto list = std::make_unique<ImageList>(makeList());
+    Bitmap atOnce(130, 97);
+    perform(rowsOver(1), *list, atOnce.canvas());
+
+    Bitmap frame(130, 97), window(130, 97), band(130, DeferredDrawing::BandRows);
+    {
+        DeferredDrawing drawing(frame.canvas(), band);
+        perform(rowsOver(1), *list, frame.canvas());
+        drawing.copyTo(window.canvas(), { 0, 0, 130, 97 });
+    }
+    ASSERT_TRUE(holdsRecorded(frame));
+    list.reset();
+    EXPECT_TRUE(pixelsMatch(frame, [&](int x, int y) { return atOnce.pixel(x, y); }));
 }
 
 } // namespace

@@ -150,24 +150,6 @@ TEST(ImageList, ARowOfCopiesIsOneDrawPerCopy)
             }
 }
 
-TEST(ImageList, DrawingWithinAClipLeavesTheRestAlone)
-{
-    const ImageList list = makeList();
-    const ClipBox clips[] = { { 0, 0, 23, 7 }, { 3, 1, 9, 3 }, { -5, 2, 40, 3 }, { 11, -4, 12, 20 }, { 4, 4, 4, 6 } };
-    for (int index = 0; index < FrameCount; ++index)
-        for (const ClipBox& clip : clips) {
-            Bitmap within(23, 7), whole(23, 7);
-            within.canvas().fillRect({ 0, 0, 23, 7 }, clBlack);
-            whole.canvas().fillRect({ 0, 0, 23, 7 }, clBlack);
-            list.drawWithin(within, clip, -2, 1, index, 5);
-            list.drawRow(whole.canvas(), -2, 1, index, 5);
-            EXPECT_TRUE(pixelsMatch(within, [&](int x, int y) {
-                const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
-                return inside ? whole.pixel(x, y) : clBlack;
-            })) << "frame " << index << " within " << clip.left << ", " << clip.top << ", " << clip.right << ", " << clip.bottom;
-        }
-}
-
 TEST(ImageList, RefusesFramesOfAnotherSize)
 {
     ImageList list(FrameWidth, FrameHeight);
