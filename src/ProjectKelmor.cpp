@@ -2,7 +2,7 @@
 #include "commandline/FileSizeLimit.h"
 #include "commandline/LanguageOption.h"
 #include "kelmor/Kelmor.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/qt/QtBackend.h"
 #include "texts/Texts.h"
 

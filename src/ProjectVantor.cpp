@@ -3,7 +3,7 @@
 #include "commandline/LanguageOption.h"
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/qt/QtBackend.h"
 #include "texts/Texts.h"
 

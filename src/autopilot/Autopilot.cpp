@@ -1,6 +1,6 @@
 #include "autopilot/Autopilot.h"
 
-#include "platform/Keys.h"
+#include "platform/component/Keys.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "game/LevelLoadWatch.h"
 #include "game/UnitVantor.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 #include "game/UnitVantor.h"
 #include "gamefiles/LevelFileName.h"
 #include "gamefiles/NumberLine.h"
-#include "platform/Application.h"
-#include "platform/Error.h"
+#include "platform/component/Application.h"
+#include "platform/component/Error.h"
 #include "texts/Texts.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/Sounds.h"
 
 #include "game/Assets.h"
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 
 #include <array>
 #include <cstdlib>

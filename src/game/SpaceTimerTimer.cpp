@@ -1,6 +1,6 @@
 #include "game/UnitVantor.h"
 #include "game/Sounds.h"
-#include "platform/DeferredDrawing.h"
+#include "platform/drawing/DeferredDrawing.h"
 
 #include <algorithm>
 #include <cstdint>

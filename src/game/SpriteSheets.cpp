@@ -1,8 +1,8 @@
 #include "game/SpriteSheets.h"
 #include "game/Assets.h"
 #include "game/UnitVantor.h"
-#include "platform/Error.h"
-#include "platform/PictureFiles.h"
+#include "platform/component/Error.h"
+#include "platform/drawing/PictureFiles.h"
 #include "texts/Texts.h"
 
 #include <string>

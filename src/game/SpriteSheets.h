@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ImageList.h"
+#include "platform/drawing/ImageList.h"
 
 #include <cstdint>
 #include <span>

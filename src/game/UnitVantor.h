@@ -3,10 +3,10 @@
 #include "game/Sounds.h"
 #include "game/World.h"
 #include "gamefiles/TextFile.h"
-#include "platform/DeferredDrawing.h"
-#include "platform/Form.h"
-#include "platform/ImageList.h"
-#include "platform/Timer.h"
+#include "platform/drawing/DeferredDrawing.h"
+#include "platform/component/Form.h"
+#include "platform/drawing/ImageList.h"
+#include "platform/component/Timer.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "game/Sounds.h"
 #include "game/UnitVantor.h"
 #include "gamefiles/Progress.h"
-#include "platform/PictureFiles.h"
+#include "platform/drawing/PictureFiles.h"
 #include "texts/Texts.h"
 
 TForm2* Form2 = nullptr;

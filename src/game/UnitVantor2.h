@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/component/Controls.h"
+#include "platform/component/Form.h"
 
 // The title window: the background picture with a start and an exit picture.
 class TForm2 : public platform::Form {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Table.h"
-#include "platform/Wrap.h"
-#include "platform/Bitmap.h"
+#include "game/Wrap.h"
+#include "platform/drawing/Bitmap.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "gamefiles/NumberLine.h"
 #include "gamefiles/SaveFile.h"
-#include "platform/Application.h"
-#include "platform/Error.h"
+#include "platform/component/Application.h"
+#include "platform/component/Error.h"
 #include "texts/Texts.h"
 
 namespace gamefiles {

@@ -1,7 +1,7 @@
 #include "gamefiles/SaveFile.h"
 
 #include "gamefiles/SystemFile.h"
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
 #include "gamefiles/SystemFile.h"
 
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 #include <algorithm>
 #include <cerrno>

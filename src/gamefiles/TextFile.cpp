@@ -1,7 +1,7 @@
 #include "gamefiles/TextFile.h"
 
 #include "gamefiles/SystemFile.h"
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/component/Controls.h"
+#include "platform/component/Form.h"
 
 namespace Kelmor {
 

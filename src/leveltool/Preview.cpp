@@ -3,7 +3,7 @@
 #include "autopilot/Flight.h"
 #include "leveltool/Simulation.h"
 #include "leveltool/StartLevel.h"
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "leveltool/Simulation.h"
 
 #include "leveltool/StartLevel.h"
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 #include <algorithm>
 #include <cstdio>

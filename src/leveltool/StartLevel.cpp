@@ -2,7 +2,7 @@
 
 #include "autopilot/GameRun.h"
 #include "leveltool/InputFile.h"
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 namespace leveltool {
 

@@ -5,8 +5,8 @@
 #include "leveltool/Preview.h"
 #include "leveltool/ProgressLine.h"
 #include "leveltool/Simulation.h"
-#include "platform/Error.h"
-#include "platform/PictureFiles.h"
+#include "platform/component/Error.h"
+#include "platform/drawing/PictureFiles.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "PngBytes.h"
 
 #include "game/Assets.h"
-#include "platform/Error.h"
-#include "platform/PictureFiles.h"
-#include "platform/PngEncoder.h"
+#include "platform/component/Error.h"
+#include "platform/drawing/PictureFiles.h"
+#include "platform/drawing/PngEncoder.h"
 
 #include <gtest/gtest.h>
 

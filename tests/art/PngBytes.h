@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PngEncoder.h"
+#include "platform/drawing/PngEncoder.h"
 
 #include <cstdint>
 #include <cstring>

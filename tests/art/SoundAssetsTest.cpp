@@ -1,5 +1,5 @@
 #include "game/Assets.h"
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "game/SpriteSheets.h"
 #include "game/UnitVantor.h"
-#include "platform/Application.h"
-#include "platform/Error.h"
+#include "platform/component/Application.h"
+#include "platform/component/Error.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "game/Assets.h"
-#include "platform/PictureFiles.h"
+#include "platform/drawing/PictureFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/UnitVantor.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
 // A game window on the headless backend with a world ready for one frame.

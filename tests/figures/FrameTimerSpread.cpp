@@ -6,8 +6,8 @@
 // itself took, which tells the tick's own cost from the waiting for the CPU.
 
 #include "game/UnitVantor.h"
-#include "platform/Application.h"
-#include "platform/Timer.h"
+#include "platform/component/Application.h"
+#include "platform/component/Timer.h"
 #include "platform/qt/QtBackend.h"
 
 #include <algorithm>

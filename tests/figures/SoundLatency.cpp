@@ -6,8 +6,8 @@
 // short blocks, which the sink then renders in: a device adds what it holds.
 //   sound_latency MONITOR_SOURCE [PLAYS]
 
-#include "platform/Sound.h"
-#include "platform/audio/SoundDevice.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/device/SoundDevice.h"
 
 #include <pulse/error.h>
 #include <pulse/simple.h>

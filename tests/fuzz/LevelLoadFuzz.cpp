@@ -3,7 +3,7 @@
 // level ends or the ship is lost first; bad-number messages are answered at
 // once.
 #include "game/UnitVantor.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <cstdint>

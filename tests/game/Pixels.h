@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Bitmap.h"
-#include "platform/ImageList.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/ImageList.h"
 
 #include <cstdint>
 

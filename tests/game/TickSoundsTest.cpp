@@ -1,8 +1,8 @@
 #include "WorldFixture.h"
 
 #include "game/Assets.h"
-#include "platform/Mixer.h"
-#include "platform/Sound.h"
+#include "platform/sound/Mixer.h"
+#include "platform/sound/Sound.h"
 
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/UnitVantor.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>

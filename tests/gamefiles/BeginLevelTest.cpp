@@ -1,7 +1,7 @@
 #include "FileErrorCode.h"
 #include "TempFolder.h"
 #include "game/UnitVantor.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>

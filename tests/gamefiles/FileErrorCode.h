@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 #include <functional>
 

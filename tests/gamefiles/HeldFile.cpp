@@ -2,7 +2,7 @@
 
 #include "gamefiles/SystemFile.h"
 #include "gamefiles/TextFile.h"
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 #include <fcntl.h>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 #include "HeldFile.h"
 #include "TempFolder.h"
 #include "gamefiles/Progress.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>

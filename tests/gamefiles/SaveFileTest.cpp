@@ -4,7 +4,7 @@
 #include "TempFolder.h"
 #include "gamefiles/Progress.h"
 #include "gamefiles/SaveFile.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>

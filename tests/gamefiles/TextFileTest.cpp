@@ -3,7 +3,7 @@
 #include "TempFolder.h"
 #include "gamefiles/SaveFile.h"
 #include "gamefiles/TextFile.h"
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 #include <gtest/gtest.h>
 

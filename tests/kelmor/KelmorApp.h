@@ -2,7 +2,7 @@
 
 #include "WorkingFolder.h"
 #include "kelmor/Kelmor.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>

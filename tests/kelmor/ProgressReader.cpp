@@ -7,8 +7,8 @@
 // ends the program with status 1.
 
 #include "gamefiles/Progress.h"
-#include "platform/Application.h"
-#include "platform/Error.h"
+#include "platform/component/Application.h"
+#include "platform/component/Error.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "gamefiles/Progress.h"
 #include "gamefiles/SaveFile.h"
 #include "gamefiles/TextFile.h"
-#include "platform/Error.h"
+#include "platform/component/Error.h"
 
 #include <gtest/gtest.h>
 

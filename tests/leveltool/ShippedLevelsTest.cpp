@@ -4,7 +4,7 @@
 #include "autopilot/GameRun.h"
 #include "leveltool/Preview.h"
 #include "leveltool/Simulation.h"
-#include "platform/PictureFiles.h"
+#include "platform/drawing/PictureFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "HeadlessApp.h"
 
-#include "platform/Application.h"
-#include "platform/Error.h"
-#include "platform/Form.h"
+#include "platform/component/Application.h"
+#include "platform/component/Error.h"
+#include "platform/component/Form.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "PixelCheck.h"
 
-#include "platform/Bitmap.h"
+#include "platform/drawing/Bitmap.h"
 
 #include <gtest/gtest.h>
 

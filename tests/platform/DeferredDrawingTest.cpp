@@ -1,9 +1,9 @@
 #include "PixelCheck.h"
 
-#include "platform/Bitmap.h"
-#include "platform/DeferredDrawing.h"
-#include "platform/DrawList.h"
-#include "platform/ImageList.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/DeferredDrawing.h"
+#include "platform/drawing/DrawList.h"
+#include "platform/drawing/ImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ ImageList makeList()
 }
 
 struct Step {
-    enum Kind { Image, Row, Fill, Box } kind;
+    enum Kind { Image, Row, Fill, Rectangle } kind;
     std::int32_t a, b, c, d;
     Pixel color;
 };
@@ -58,7 +58,7 @@ std::int32_t coordinate(std::mt19937& engine)
     }
 }
 
-// Pictures, rows of pictures, filled boxes and rectangles anywhere, on and
+// Pictures, rows of pictures, filled areas and rectangles anywhere, on and
 // off the bitmap, overlapping one another.
 std::vector<Step> randomSteps(unsigned seed)
 {
@@ -85,7 +85,7 @@ void perform(const std::vector<Step>& steps, const ImageList& list, Canvas& canv
         case Step::Fill:
             canvas.fillRect({ step.a, step.b, step.c, step.d }, step.color);
             break;
-        case Step::Box:
+        case Step::Rectangle:
             canvas.brush.color = step.color;
             canvas.rectangle(step.a, step.b, step.c, step.d);
             break;

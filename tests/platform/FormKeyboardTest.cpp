@@ -1,9 +1,9 @@
 #include "HeadlessApp.h"
 
-#include "platform/Application.h"
-#include "platform/Error.h"
-#include "platform/Form.h"
-#include "platform/Keys.h"
+#include "platform/component/Application.h"
+#include "platform/component/Error.h"
+#include "platform/component/Form.h"
+#include "platform/component/Keys.h"
 
 #include <gtest/gtest.h>
 

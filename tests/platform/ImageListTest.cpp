@@ -1,8 +1,8 @@
 #include "PixelCheck.h"
 
-#include "platform/Bitmap.h"
-#include "platform/Error.h"
-#include "platform/ImageList.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/component/Error.h"
+#include "platform/drawing/ImageList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "HeadlessApp.h"
 
-#include "platform/Error.h"
-#include "platform/Sound.h"
+#include "platform/component/Error.h"
+#include "platform/sound/Sound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "HeadlessApp.h"
 
-#include "platform/Application.h"
-#include "platform/Timer.h"
+#include "platform/component/Application.h"
+#include "platform/component/Timer.h"
 
 #include <gtest/gtest.h>
 

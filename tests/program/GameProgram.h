@@ -3,7 +3,7 @@
 #include "TempFolder.h"
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
-#include "platform/Application.h"
+#include "platform/component/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "GameProgram.h"
 
-#include "platform/Keys.h"
+#include "platform/component/Keys.h"
 
 #include <vector>
 

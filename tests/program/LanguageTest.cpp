@@ -5,8 +5,8 @@
 
 #include "game/Assets.h"
 #include "game/SpriteSheets.h"
-#include "platform/ImageList.h"
-#include "platform/PictureFiles.h"
+#include "platform/drawing/ImageList.h"
+#include "platform/drawing/PictureFiles.h"
 
 #include <ostream>
 #include <string>

@@ -5,7 +5,7 @@
 #include "HeldFile.h"
 
 #include "gamefiles/Progress.h"
-#include "platform/Keys.h"
+#include "platform/component/Keys.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
 #include "PlayStates.h"
 
-#include "platform/Keys.h"
+#include "platform/component/Keys.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include "HeldFile.h"
 #include "PlayStates.h"
 
-#include "platform/Keys.h"
+#include "platform/component/Keys.h"
 
 #include <filesystem>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "ChildWithFileSizeLimit.h"
 #include "GameProgram.h"
 
-#include "platform/Keys.h"
+#include "platform/component/Keys.h"
 
 #include <filesystem>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "PlayStates.h"
 
-#include "platform/Keys.h"
+#include "platform/component/Keys.h"
 
 #include <string_view>
 #include <vector>

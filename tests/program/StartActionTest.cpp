@@ -1,7 +1,7 @@
 #include "GameProgram.h"
 #include "PixelCheck.h"
 
-#include "platform/Keys.h"
+#include "platform/component/Keys.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "PictureWriters.h"
 
-#include "platform/PngEncoder.h"
+#include "platform/drawing/PngEncoder.h"
 
 #include <jpeglib.h>
 

@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include "platform/Form.h"
-#include "platform/Sound.h"
-#include "platform/Timer.h"
+#include "platform/component/Form.h"
+#include "platform/sound/Sound.h"
+#include "platform/component/Timer.h"
 
 #include <algorithm>
 #include <cstdint>

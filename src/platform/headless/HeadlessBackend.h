@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Backend.h"
+#include "platform/component/Backend.h"
 
 #include <cstdint>
 #include <functional>

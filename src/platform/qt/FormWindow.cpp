@@ -1,6 +1,6 @@
 #include "platform/qt/FormWindow.h"
 
-#include "platform/Form.h"
+#include "platform/component/Form.h"
 #include "platform/qt/KeyMapping.h"
 #include "platform/qt/X11Keyboard.h"
 #include "platform/qt/X11Presenter.h"

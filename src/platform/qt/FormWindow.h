@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Geometry.h"
-#include "platform/qt/KeyBindings.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/keys/KeyBindings.h"
 #include "platform/qt/X11Keyboard.h"
 
 #include <QWidget>

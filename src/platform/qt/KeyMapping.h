@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Keys.h"
-#include "platform/qt/KeyBindings.h"
+#include "platform/component/Keys.h"
+#include "platform/keys/KeyBindings.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
 #include "platform/qt/QtBackend.h"
 
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/component/Form.h"
+#include "platform/component/Timer.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/X11Keyboard.h"
 #include "platform/qt/X11Presenter.h"
 #include "platform/qt/X11SharedMemory.h"
-#include "platform/audio/SoundDevice.h"
+#include "platform/sound/device/SoundDevice.h"
 
 #include <QApplication>
 #include <QGuiApplication>

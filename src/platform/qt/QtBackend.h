@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Backend.h"
-#include "platform/Volume.h"
-#include "platform/qt/KeyBindings.h"
+#include "platform/component/Backend.h"
+#include "platform/sound/Volume.h"
+#include "platform/keys/KeyBindings.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/qt/HeldKeyRepeats.h"
-#include "platform/qt/KeyBindings.h"
-#include "platform/qt/ReleaseFilter.h"
+#include "platform/keys/HeldKeyRepeats.h"
+#include "platform/keys/KeyBindings.h"
+#include "platform/keys/ReleaseFilter.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QPointer>

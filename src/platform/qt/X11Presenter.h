@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Geometry.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Geometry.h"
 
 #include <cstdint>
 #include <memory>

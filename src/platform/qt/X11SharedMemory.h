@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PixelMemory.h"
+#include "platform/drawing/PixelMemory.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,9 +5,9 @@
 
 #include "SilentServer.h"
 
-#include "platform/Sound.h"
-#include "platform/audio/SdlOutput.h"
-#include "platform/audio/SoundDevice.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/device/SdlOutput.h"
+#include "platform/sound/device/SoundDevice.h"
 
 #include <gtest/gtest.h>
 

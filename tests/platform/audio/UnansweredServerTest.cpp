@@ -4,9 +4,9 @@
 
 #include "SilentServer.h"
 
-#include "platform/Sound.h"
-#include "platform/audio/PulseOutput.h"
-#include "platform/audio/SoundDevice.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/device/PulseOutput.h"
+#include "platform/sound/device/SoundDevice.h"
 
 #include <gtest/gtest.h>
 

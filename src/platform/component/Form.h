@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/drawing/Bitmap.h"
+#include "platform/component/Controls.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/component/Keys.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class BorderStyle {
+    Sizeable, // the window system's usual frame and title-bar buttons
+    None,     // no frame: with `maximized`, a full-screen window
+};
+
+enum class CursorShape {
+    Arrow,
+    Cross,
+};
+
+// Where the keyboard went when a form lost it.
+enum class KeyboardLoss {
+    OtherProgram, // another window was activated, the screen locked, the window was minimised
+    OwnBox,       // one of the program's own message or error boxes
+};
+
+// A top-level window. Its canvas draws on a retained surface the size of the
+// screen, which the backend shows at the window's top-left corner. The
+// surface is filled with `color` (and the form's pictures drawn on it) each
+// time the form is shown; nothing else repaints it.
+//
+// Forms are created after the Application and belong to it.
+class Form {
+public:
+    Form();
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Window properties, read by the backend when the form is first shown.
+    std::string caption;
+    BorderStyle borderStyle = BorderStyle::Sizeable;
+    bool maximized = false;
+    CursorShape cursor = CursorShape::Arrow;
+    Pixel color = clBtnFace;
+    // Pixel height of the characters of the form's text (its buttons'
+    // captions), in the desktop's default sans-serif font.
+    int fontHeight = 11;
+    // Outer frame on screen (left, top, right, bottom) when not maximized.
+    Rect outerBounds { 0, 0, 640, 480 };
+
+    bool visible() const { return m_visible; }
+    // From hidden to shown: runs onShow at the error edge, fills the surface,
+    // then puts the window on screen. From shown to hidden: hides it.
+    void setVisible(bool shown);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    // Runs onClose at the error edge (also on a hidden form); a closed main
+    // form ends the application, any other form is hidden.
+    void close();
+
+    Canvas& canvas() { return m_surface.canvas(); }
+    Bitmap& surface() { return m_surface; }
+    const Bitmap& surface() const { return m_surface; }
+
+    std::function<void()> onShow;
+    std::function<void()> onClose;
+    std::function<void(std::uint16_t key, ShiftState shift)> onKeyDown;
+    std::function<void(std::uint16_t key, ShiftState shift)> onKeyUp;
+    // Runs after the keys held when the keyboard was lost have been released.
+    std::function<void(KeyboardLoss where)> onKeyboardLost;
+
+    template<class C, class... Args>
+    C& add(Args&&... args)
+    {
+        auto control = std::make_unique<C>(std::forward<Args>(args)...);
+        C& result = *control;
+        m_controls.push_back(std::move(control));
+        return result;
+    }
+    const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
+
+    // Called by the backend; each runs its handler at the error edge.
+    void keyDown(std::uint16_t key, ShiftState shift);
+    void keyUp(std::uint16_t key, ShiftState shift);
+    // The window no longer gets the keyboard while shown: the releases of the
+    // keys held now go elsewhere, so each is released here as if let go, then
+    // onKeyboardLost runs.
+    void keyboardLost(KeyboardLoss where);
+    // The releases alone, for a backend that learns of the loss in two steps.
+    void releaseKeys();
+
+    // The keys down in this form, each with the shift state of its last key-down.
+    const std::map<std::uint16_t, ShiftState>& keysHeld() const { return m_held; }
+
+    // Opaque per-form data of the backend (its native window).
+    void* backendData = nullptr;
+
+private:
+    void paintBackground();
+
+    bool m_visible = false;
+    Bitmap m_surface;
+    std::map<std::uint16_t, ShiftState> m_held;
+    std::vector<std::unique_ptr<Control>> m_controls;
+};
+
+} // namespace platform

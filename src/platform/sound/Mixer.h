@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/sound/Volume.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// Mixes up to MaxVoices clips into one mono stream of 16-bit samples.
+// - A clip started when every voice is busy takes the voice that started
+//   earliest: the newest sound is always heard.
+// - The sum passes a limiter: a sample that would go past Ceiling turns the
+//   gain down at once, and the gain comes back over about 50 ms, so many
+//   sounds together grow no louder than the ceiling and never clip.
+// - The volume scales what leaves the limiter, so a lower volume keeps the
+//   balance of sounds played together.
+// Not thread-safe: the sound device starts and mixes on its audio thread alone;
+// other threads hand it clips through a queue of its own.
+class Mixer {
+public:
+    static constexpr int MaxVoices = 12;
+    static constexpr int Ceiling = 29000;
+
+    using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
+
+    void setVolume(Volume volume) { m_volume = volume; }
+
+    void start(Samples samples);
+    void mix(std::span<std::int16_t> out);
+
+    int voicesPlaying() const;
+    // How many samples mix() has put out since the last voice ended: 0 while
+    // any voice plays or one was started since. The sound device closes after
+    // a while of silence.
+    std::size_t silentFor() const { return m_silent; }
+    // The samples each busy voice plays, oldest first.
+    std::vector<const std::vector<std::int16_t>*> voices() const;
+
+private:
+    struct Voice {
+        Samples samples;
+        std::size_t position = 0;
+        std::uint64_t startOrder = 0;
+    };
+
+    std::array<Voice, MaxVoices> m_voices;
+    std::uint64_t m_started = 0;
+    std::size_t m_silent = 0;
+    float m_gain = 1.0f;
+    Volume m_volume;
+};
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/sound/device/SdlOutput.h"
+
+#include "platform/sound/Sound.h"
+
+#include <alsa/asoundlib.h>
+
+namespace platform {
+
+namespace {
+
+// ALSA writes its own lines to standard error when it finds no device; the
+// program's one line says all that matters.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) { }
+
+// About 23 ms a period: a sound is heard within about a period of its event,
+// and the driver wakes half as often as it would with half the period.
+constexpr Uint16 PeriodSamples = 1024;
+
+} // namespace
+
+SdlOutput::SdlOutput(const std::string& program)
+{
+    snd_lib_error_set_handler(&quietAlsa);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, program.c_str());
+}
+
+SdlOutput::~SdlOutput()
+{
+    close();
+    if (m_initialised)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL frees its per-thread data (its error text) only for threads it started.
+    SDL_TLSCleanup();
+}
+
+bool SdlOutput::open(Fill fill, Lost lost, std::stop_token)
+{
+    if (!m_initialised) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            m_error = std::string("no audio driver: ") + SDL_GetError();
+            return false;
+        }
+        m_initialised = true;
+    }
+    m_fill = std::move(fill);
+    m_lost = std::move(lost);
+    m_lostTold = false;
+    SDL_AudioSpec wanted {};
+    wanted.freq = SoundClip::SampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = PeriodSamples;
+    wanted.callback = &SdlOutput::callback;
+    wanted.userdata = this;
+    // SDL converts to whatever the device takes. The device opens paused.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (m_device == 0) {
+        m_error = std::string("cannot open the audio device: ") + SDL_GetError();
+        return false;
+    }
+    SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+void SdlOutput::callback(void* self, Uint8* stream, int length)
+{
+    auto* output = static_cast<SdlOutput*>(self);
+    output->m_fill({ reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 2 });
+    if (!output->m_lostTold && SDL_GetAudioDeviceStatus(output->m_device) == SDL_AUDIO_STOPPED) {
+        output->m_lostTold = true;
+        output->m_lost();
+    }
+}
+
+void SdlOutput::lock() { SDL_LockAudioDevice(m_device); }
+
+void SdlOutput::unlock() { SDL_UnlockAudioDevice(m_device); }
+
+void SdlOutput::stop() { SDL_PauseAudioDevice(m_device, 1); }
+
+void SdlOutput::close()
+{
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/sound/device/AudioOutput.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+// The output through SDL's audio drivers (ALSA, PulseAudio, PipeWire, ...).
+// SDL asks for a period of samples every 23 ms. Its opening cannot be
+// stopped once under way. A device that stops (unplugged, or its server gone)
+// goes on asking for samples into nothing: it is told as lost.
+class SdlOutput final : public AudioOutput {
+public:
+    // `program` names the output to a sound server.
+    explicit SdlOutput(const std::string& program);
+    // Destroyed on the thread that used it.
+    ~SdlOutput() override;
+    SdlOutput(const SdlOutput&) = delete;
+    SdlOutput& operator=(const SdlOutput&) = delete;
+
+    bool open(Fill fill, Lost lost, std::stop_token stop) override;
+    void lock() override;
+    void unlock() override;
+    void stop() override;
+    void close() override;
+    const std::string& error() const override { return m_error; }
+
+private:
+    static void callback(void* self, Uint8* stream, int length);
+
+    bool m_initialised = false;
+    SDL_AudioDeviceID m_device = 0;
+    Fill m_fill;
+    Lost m_lost;
+    // The output thread's alone while the device is open.
+    bool m_lostTold = false;
+    std::string m_error;
+};
+
+} // namespace platform

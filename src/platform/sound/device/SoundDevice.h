@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/sound/Sound.h"
+#include "platform/sound/device/AudioOutput.h"
+#include "platform/sound/Volume.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+// The computer's sound output, fed by a Mixer from the output's own thread.
+// The output is opened and closed on a thread of its own, so a slow, missing
+// or busy device never holds up the program, and play() only hands the clip
+// over. The output is closed after a while of silence, when it would cost a
+// wake-up every few milliseconds for nothing, and opened again by the next
+// clip. If it cannot be opened at the start the program stays silent; if it
+// cannot be opened again later, clips are dropped for a few seconds before it
+// is tried again. The first failure is told in one line on standard error,
+// starting with `program`. A sound server that takes the connection but does
+// not answer counts as a failed open after a few seconds.
+class SoundDevice {
+public:
+    explicit SoundDevice(std::string program, Volume volume = Volume());
+    // Plays through an output from `makeOutput`, made on the device's thread
+    // the first time it opens, in place of the sound server or SDL's drivers.
+    using OutputMaker = std::function<std::unique_ptr<AudioOutput>()>;
+    SoundDevice(std::string program, OutputMaker makeOutput, Volume volume = Volume());
+    // Lets the sounds still playing finish (a fraction of a second at most).
+    ~SoundDevice();
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+    void play(const SoundClip& clip);
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+    std::thread m_thread;
+};
+
+} // namespace platform
