@@ -2,7 +2,10 @@
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
 #include "platform/Application.h"
+#include "platform/Scaling.h"
 #include "platform/qt/QtBackend.h"
+#include "settings/ReadSettings.h"
+#include "settings/SettingsFile.h"
 
 #include <cstdio>
 #include <iostream>
@@ -14,14 +17,28 @@ int main(int argc, char** argv)
                          "which holds Levels/LevVTR1.lvl ... and the progress file User/Userdata.usd.\n");
     bool mute = false;
     commandLine.addSwitch("--mute", "play without sound (as does VANTOR_MUTE=1)", mute);
+    std::optional<std::string> scale;
+    std::optional<std::string> screen;
+    commandLine.addValue("--scale", "MODE", "none (unscaled, the default), integer or fit: scaled to the screen", scale,
+        { platform::ScalingNames.begin(), platform::ScalingNames.end() });
+    commandLine.addValue("--screen", "NAME", "the monitor to play on, by its output name (HDMI-1)", screen);
     if (auto status = commandLine.read(argc, argv, std::cout, std::cerr))
         return *status;
+    settings::Settings settings;
+    if (const auto file = settings::settingsFilePath())
+        settings = settings::readSettings(*file, "ProjectVantor", std::cerr);
+    // What the command line says wins for this run.
+    if (scale)
+        settings.display.scale = platform::scalingNamed(*scale).value_or(settings.display.scale);
+    if (screen)
+        settings.display.screen = *screen;
     // Without a display Qt would end the program with an abort and several lines of its own.
     if (!commandLine.windowSystemChosen() && !platform::QtBackend::displayNamed()) {
         std::fputs("ProjectVantor: no display to show the game on (DISPLAY is not set).\n", stderr);
         return 1;
     }
     platform::QtBackend backend(argc, argv, "Vantor", "vantor");
+    backend.chooseDisplay(settings.display.scale, settings.display.screen, "ProjectVantor");
     if (!mute && !SoundMutedByEnvironment())
         backend.enableSound("ProjectVantor");
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));

@@ -57,6 +57,12 @@ void CommandLine::addSwitch(std::string name, std::string help, bool& given)
     switches_.push_back({ std::move(name), std::move(help), &given });
 }
 
+void CommandLine::addValue(std::string name, std::string valueName, std::string help, std::optional<std::string>& value,
+    std::vector<std::string> allowed)
+{
+    values_.push_back({ std::move(name), std::move(valueName), std::move(help), &value, std::move(allowed) });
+}
+
 std::string CommandLine::usage() const
 {
     std::string text = "Usage: " + program_ + " [OPTION]...\n" + purpose_ + "\n";
@@ -64,6 +70,8 @@ std::string CommandLine::usage() const
     line(text, "--version", "show the version and exit");
     for (const Switch& s : switches_)
         line(text, s.name, s.help);
+    for (const Value& v : values_)
+        line(text, v.name + "=" + v.valueName, v.help);
     line(text, "-platform NAME", "window system: xcb (X11), wayland, offscreen...");
     line(text, "-display NAME", "the X display to open");
     text += "Qt's other command-line options are accepted as well.\n";
@@ -88,6 +96,29 @@ std::optional<int> CommandLine::read(int argc, const char* const* argv, std::ost
                                            [argument](const Switch& s) { return s.name == argument; });
                    own != switches_.end()) {
             *own->given = true;
+        } else if (auto valued = std::find_if(values_.begin(), values_.end(),
+                                              [argument](const Value& v) {
+                                                  return argument == v.name || argument.starts_with(v.name + "=");
+                                              });
+                   valued != values_.end()) {
+            std::string value;
+            if (argument == valued->name) {
+                if (++i == argc)
+                    return mistake("option '" + valued->name + "' needs a value");
+                value = argv[i];
+            } else {
+                value = argument.substr(valued->name.size() + 1);
+            }
+            const auto& allowed = valued->allowed;
+            if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
+                std::string choices;
+                for (const std::string& a : allowed)
+                    choices += (choices.empty() ? "" : ", ") + a;
+                // One line: the value is known to be wrong, the rest of the help would hide it.
+                err << program_ << ": '" << value << "' is not a value of " << valued->name << " (one of " << choices << ")\n";
+                return 2;
+            }
+            *valued->value = std::move(value);
         } else if (const QtOption* qt = qtOption(argument)) {
             if (qt->takesValue && ++i == argc)
                 return mistake("option '" + std::string(argument) + "' needs a value");

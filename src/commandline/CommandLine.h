@@ -20,6 +20,11 @@ public:
     // true when it appears.
     void addSwitch(std::string name, std::string help, bool& given);
 
+    // An option with a value, "--scale=fit" or "--scale fit"; `value` holds the
+    // last one given. With `allowed` values, any other is a mistake.
+    void addValue(std::string name, std::string valueName, std::string help, std::optional<std::string>& value,
+        std::vector<std::string> allowed = {});
+
     // Reads the arguments after argv[0]. Returns the exit status when the
     // program should end at once (after --help or --version: 0, on a mistake: 2),
     // or nothing when it should go on and start.
@@ -38,9 +43,18 @@ private:
         bool* given;
     };
 
+    struct Value {
+        std::string name;
+        std::string valueName;
+        std::string help;
+        std::optional<std::string>* value;
+        std::vector<std::string> allowed;
+    };
+
     std::string program_;
     std::string purpose_;
     std::vector<Switch> switches_;
+    std::vector<Value> values_;
     bool windowSystemChosen_ = false;
 };
 

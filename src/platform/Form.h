@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
+#include "platform/FrameMapping.h"
 #include "platform/Geometry.h"
 #include "platform/Keys.h"
 
@@ -58,6 +59,13 @@ public:
     // form ends the application, any other form is hidden.
     void close();
 
+    // The top-left part of the surface that holds the form's picture. Scaled,
+    // the surface is this size and the frame is what fills the screen;
+    // unscaled, the surface stays the screen's size. The surface is white again.
+    void setFrame(Size frame);
+    // Where the frame lies on the screen, and back.
+    FrameMapping mapping() const;
+
     Canvas& canvas() { return m_surface.canvas(); }
     Bitmap& surface() { return m_surface; }
     const Bitmap& surface() const { return m_surface; }
@@ -88,6 +96,7 @@ private:
     void paintBackground();
 
     bool m_visible = false;
+    Size m_frame;
     Bitmap m_surface;
     std::vector<std::unique_ptr<Control>> m_controls;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FrameMapping.h"
 #include "platform/Geometry.h"
 #include "platform/qt/X11Keyboard.h"
 
@@ -8,6 +9,9 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+
+class QImage;
+class QPainter;
 
 namespace platform {
 
@@ -47,6 +51,7 @@ protected:
 
 private:
     Control* pictureAt(QPoint point) const;
+    static void paintScaled(QPainter& painter, const QRect& area, const QImage& image, const FrameMapping& mapping);
     static std::uint32_t physicalKey(const QKeyEvent& event);
 
     // The keys that went down in this window and are not yet released. A key
