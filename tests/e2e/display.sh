@@ -155,7 +155,8 @@ bad-file)
   start_game
   focus Form2
   wait_for_screen title_shown
-  stop_program "$APP_PID"
+  # Killed, the program's status is that of the signal: not a failure here.
+  stop_program "$APP_PID" || true
   [ "$(grep -c vantor.conf "$E2E_LOGS/ProjectVantor.log")" -eq 1 ] || fail "not one line about the bad value: $(cat "$E2E_LOGS/ProjectVantor.log")"
   grep -q "scale: 'huge'" "$E2E_LOGS/ProjectVantor.log" || fail "the line does not name the bad value"
   : >"$E2E_LOGS/ProjectVantor.log"
@@ -164,7 +165,7 @@ bad-file)
   start_game
   focus Form2
   wait_for_screen title_shown
-  stop_program "$APP_PID"
+  stop_program "$APP_PID" || true
   [ "$(grep -c vantor.conf "$E2E_LOGS/ProjectVantor.log")" -eq 1 ] || fail "not one line about the folder: $(cat "$E2E_LOGS/ProjectVantor.log")"
   ;;
 
