@@ -1,6 +1,10 @@
 #pragma once
 
 #include "settings/DisplaySettings.h"
+#include "settings/GameSettings.h"
+#include "settings/GamepadSettings.h"
+#include "settings/KeySettings.h"
+#include "settings/SoundSettings.h"
 
 #include <tuple>
 
@@ -11,8 +15,12 @@ namespace settings {
 // one member here listed in groups().
 struct Settings {
     DisplaySettings display;
+    KeySettings keys;
+    GameSettings game;
+    SoundSettings sound;
+    GamepadSettings gamepad;
 
-    auto groups() { return std::tie(display); }
+    auto groups() { return std::tie(display, keys, game, sound, gamepad); }
 };
 
 } // namespace settings
