@@ -17,6 +17,8 @@ public:
     }
 
     constexpr int percent() const { return m_percent; }
+    // The factor on every sample: the clips' own level at 100.
+    constexpr float gain() const { return static_cast<float>(m_percent) / Max; }
     constexpr bool operator==(const Volume&) const = default;
 
 private:

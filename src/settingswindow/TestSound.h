@@ -1,0 +1,28 @@
+#pragma once
+
+#include "settings/SoundSettings.h"
+
+#include <memory>
+
+namespace platform {
+class SoundDevice;
+}
+
+namespace settingswindow {
+
+// One of the game's own sounds, played at a volume through the game's sound
+// output. The output is opened at the first play, off the window's thread.
+class TestSound {
+public:
+    TestSound();
+    ~TestSound();
+    TestSound(const TestSound&) = delete;
+    TestSound& operator=(const TestSound&) = delete;
+
+    void play(settings::Volume volume);
+
+private:
+    std::unique_ptr<platform::SoundDevice> m_device;
+};
+
+} // namespace settingswindow
