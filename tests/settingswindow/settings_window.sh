@@ -6,6 +6,8 @@
 #   save          the display mode and the torpedo key changed and saved: the
 #                 file holds both, keeps its other lines, and the game starts
 #                 in that display mode
+#   conflict      a key given to two actions: Enter saves nothing until the
+#                 default keys are restored
 #   read-only     a settings file without write permission in a folder that
 #                 cannot be written: the box says why, the file is unchanged
 #   not-a-folder  a file where the settings folder belongs: the same
@@ -40,6 +42,11 @@ change_and_save() {
 # listing: every path under the work folder with its bytes' checksum.
 listing() {
   (cd "$work" && find . -print0 | sort -z | xargs -0 -I{} sh -c 'printf "%s " "{}"; [ -f "{}" ] && md5sum <"{}" || echo' )
+}
+
+e2e_saved_by_return() {
+  xdotool key Return
+  wait_until 2 e2e_ended "$APP_PID"
 }
 
 has_line() {
@@ -101,6 +108,17 @@ save)
   start_program ProjectVantor "$work" "$game"
   wait_for_screen title_centred
   ! grep -q "vantor.conf" "$E2E_LOGS/ProjectVantor.log" || fail "the game complained: $(cat "$E2E_LOGS/ProjectVantor.log")"
+  ;;
+conflict)
+  # Space, the laser's key, for the torpedo too: Enter cannot save. Alt+F
+  # restores the default keys, a moment after the key (a mnemonic clicks its
+  # button so): Enter is pressed again until it saves.
+  xdotool key alt+t space Return alt+f
+  wait_until "$E2E_WAIT" e2e_saved_by_return || fail "Enter does not save once the default keys are back"
+  wait_for_exit
+  has_line "laser=space"
+  has_line "torpedo=Alt_L Alt_R Meta_L Meta_R ISO_Level3_Shift"
+  has_line "brightness=3"
   ;;
 read-only)
   chmod a-w "$file" "$folder"
