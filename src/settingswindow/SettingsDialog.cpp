@@ -65,7 +65,18 @@ SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Setti
     page->addLayout(columns);
     page->addWidget(new QLabel(QStringLiteral("Settings file: %1").arg(QString::fromStdString(m_file.string()))));
     page->addWidget(buttons);
+    orderTabs(buttons->button(QDialogButtonBox::Close));
     showConflicts();
+}
+
+void SettingsDialog::orderTabs(QWidget* close)
+{
+    // Down the left column, then the keys, then the buttons: as they are seen.
+    std::vector<QWidget*> order { m_scale, m_screen, m_language, m_pause, m_volume, m_test, m_mute, m_rumble };
+    order.insert(order.end(), m_keys.begin(), m_keys.end());
+    order.insert(order.end(), { m_defaults, m_save, close });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget* SettingsDialog::displayGroup(const settings::DisplaySettings& display)
@@ -105,7 +116,7 @@ QWidget* SettingsDialog::keysGroup(const settings::KeySettings& keys)
         m_keys[at]->setKeys(keys[info.action]);
         form->addRow(QString::fromUtf8(ActionLabels[at]), m_keys[at]);
     }
-    auto* defaults = new QPushButton(QStringLiteral("Restore de&fault keys"));
+    auto* defaults = m_defaults = new QPushButton(QStringLiteral("Restore de&fault keys"));
     defaults->setAutoDefault(false);
     connect(defaults, &QPushButton::clicked, this, [this] {
         const settings::KeyNames names = settings::defaultKeyNames();
@@ -144,7 +155,7 @@ QWidget* SettingsDialog::soundGroup(const settings::SoundSettings& sound, const 
     m_volume->setRange(0, settings::Volume::Max);
     m_volume->setSuffix(QStringLiteral(" %"));
     m_volume->setValue(sound.volume.percent());
-    auto* test = new QPushButton(QStringLiteral("&Hear a test sound"));
+    auto* test = m_test = new QPushButton(QStringLiteral("&Hear a test sound"));
     test->setAutoDefault(false);
     connect(test, &QPushButton::clicked, this, [this] { m_sound.play(settings::Volume(m_volume->value())); });
     auto* volumeRow = new QHBoxLayout;

@@ -34,6 +34,7 @@ private:
     QWidget* gameGroup(const settings::GameSettings& game);
     QWidget* soundGroup(const settings::SoundSettings& sound, const settings::GamepadSettings& gamepad);
     void showConflicts();
+    void orderTabs(QWidget* close);
 
     std::filesystem::path m_file;
     QComboBox* m_scale = nullptr;
@@ -45,6 +46,8 @@ private:
     QSpinBox* m_volume = nullptr;
     QCheckBox* m_mute = nullptr;
     QCheckBox* m_rumble = nullptr;
+    QPushButton* m_test = nullptr;
+    QPushButton* m_defaults = nullptr;
     QPushButton* m_save = nullptr;
     TestSound m_sound;
 };
