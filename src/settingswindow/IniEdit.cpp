@@ -60,13 +60,22 @@ std::optional<std::string_view> keyOf(std::string_view line)
     return trimmed(line.substr(0, equals));
 }
 
-// The line with its value replaced; the key and the blanks around "=" stay.
+// The line with its value replaced; the key, the blanks around "=" and a
+// comment after the value (" ; ...", which the INI reader leaves out of the
+// value unless it is quoted) stay.
 std::string replaced(std::string_view line, const std::string& value)
 {
     const std::size_t equals = line.find('=');
-    const std::size_t valueStart = line.find_first_not_of(" \t", equals + 1);
-    const std::size_t prefix = valueStart == std::string_view::npos ? line.size() : valueStart;
-    return std::string(line.substr(0, prefix)) + value;
+    const std::size_t valueStart = std::min(line.find_first_not_of(" \t", equals + 1), line.size());
+    std::size_t valueEnd = line.size();
+    if (line.find('"', valueStart) == std::string_view::npos) {
+        const std::size_t comment = line.find(';', valueStart);
+        if (comment != std::string_view::npos)
+            valueEnd = line.find_last_not_of(" \t", comment - 1) + 1;
+    }
+    if (valueEnd < valueStart)
+        valueEnd = valueStart;
+    return std::string(line.substr(0, valueStart)) + value + std::string(line.substr(valueEnd));
 }
 
 } // namespace

@@ -34,9 +34,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    Read read(const std::string& text) const
+    Read read(const std::string& text)
     {
-        const fs::path file = folder / "vantor.conf";
+        // A new name each time: Qt keeps a file it has read and may not see
+        // a change that keeps its size within the same second.
+        const fs::path file = folder / ("vantor-" + std::to_string(++reads) + ".conf");
         std::ofstream(file, std::ios::binary) << text;
         std::ostringstream err;
         Read result { settings::readSettings(file, "ProjectVantor", err), {} };
@@ -45,6 +47,7 @@ protected:
     }
 
     fs::path folder;
+    int reads = 0;
 };
 
 std::vector<std::string> linesOf(const std::string& text)
@@ -73,6 +76,7 @@ TEST_F(GroupsFile, GameSoundAndGamepadValuesOrTheirDefaultsWithOneLineEach)
             Language::English, true, 0, true, false, {} },
         { "[game]\nlanguage=ru\n[sound]\nvolume=100\nmute=false\n[gamepad]\nrumble=true\n", Language::Russian, false, 100, false, true, {} },
         { "[sound]\nvolume = 37 \n", Language::Russian, false, 37, false, true, {} },
+        { "[sound]\nvolume=37 ; quiet\n", Language::Russian, false, 37, false, true, {} },
         { "[game]\nlanguage=de\n", Language::Russian, false, 100, false, true, { "[game] language: 'de' is not one of ru, en" } },
         { "[game]\nlanguage=EN\n", Language::Russian, false, 100, false, true, { "'EN'" } },
         { "[game]\npause-when-inactive=yes\n", Language::Russian, false, 100, false, true, { "[game] pause-when-inactive: 'yes' is not true or false" } },
