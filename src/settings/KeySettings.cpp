@@ -29,9 +29,9 @@ void KeySettings::read(const SettingsGroup& group)
         names[at] = std::move(keys);
         chosen[at] = true;
     }
-    // A shared key sends the player's later choice back to its default, and
-    // then an earlier one if the other action kept its default; the defaults
-    // share no key, so this ends.
+    // Of two actions that share a key, the one the player chose goes back to
+    // its default (the later one where both were chosen). That default may
+    // meet another choice, so this repeats; the defaults share no key, so it ends.
     for (auto conflicts = keyConflicts(names); !conflicts.empty(); conflicts = keyConflicts(names)) {
         const KeyConflict& conflict = conflicts.front();
         const KeyAction undone = chosen[static_cast<std::size_t>(conflict.second)] ? conflict.second : conflict.first;
