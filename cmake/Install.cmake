@@ -77,9 +77,10 @@ endfunction()
 # Further commands go here, one line each:
 #   vantor_install_command(TARGET PAGE)
 vantor_install_command(vantor-level vantor-level.6)
+vantor_install_command(vantor-settings vantor-settings.6)
 
 # Desktop integration.
-install(FILES ${dist}/vantor.desktop ${dist}/vantor-repair.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${dist}/vantor.desktop ${dist}/vantor-repair.desktop ${dist}/vantor-settings.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${dist}/org.example.vantor.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 foreach(size 48 64 128 256)
   install(FILES ${dist}/icons/vantor-${size}.png DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps

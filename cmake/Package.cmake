@@ -22,5 +22,6 @@ remembers the level at which play starts.
 
 Levels are plain text files that players can change or add to; they live
 with the progress file in ~/.local/share/vantor. The package also holds
-vantor-repair, which sets a damaged progress file back to level 1.")
+vantor-repair, which sets a damaged progress file back to level 1, and
+vantor-settings, a window for the display mode, keys, sound and language.")
 include(CPack)

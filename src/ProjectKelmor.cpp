@@ -4,6 +4,8 @@
 #include "kelmor/Kelmor.h"
 #include "platform/component/Application.h"
 #include "platform/qt/QtBackend.h"
+#include "settings/ReadSettings.h"
+#include "settings/SettingsFile.h"
 #include "texts/Texts.h"
 
 #include <cstdio>
@@ -18,8 +20,11 @@ int main(int argc, char** argv)
     commandline::LanguageOption language(commandLine);
     if (auto status = commandLine.read(argc, argv, std::cout, std::cerr))
         return *status;
-    if (auto given = language.given())
-        texts::chooseLanguage(*given);
+    // The game's settings file says the language, unless the command line does.
+    settings::Settings settings;
+    if (const auto file = settings::settingsFilePath())
+        settings = settings::readSettings(*file, "ProjectKelmor", std::cerr);
+    texts::chooseLanguage(language.given().value_or(settings.game.language));
     // Without a display Qt would end the program with an abort and several lines of its own.
     if (!commandLine.windowSystemChosen() && !platform::QtBackend::displayNamed()) {
         std::fputs("ProjectKelmor: no display to show the window on (DISPLAY is not set).\n", stderr);

@@ -4,12 +4,34 @@
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
 #include "platform/component/Application.h"
+#include "platform/drawing/Scaling.h"
 #include "platform/qt/QtBackend.h"
+#include "settings/ReadSettings.h"
+#include "settings/SettingsFile.h"
 #include "texts/Texts.h"
 
 #include <cstdio>
 #include <iostream>
+#include <map>
+#include <string>
 #include <utility>
+
+namespace {
+
+// The keys of the settings file, already checked when it was read.
+platform::KeyBindings keyBindingsOf(const settings::KeySettings& keys)
+{
+    std::map<std::string, std::string> chosen;
+    for (const auto& info : settings::KeyActions) {
+        std::string names;
+        for (const std::string& name : keys[info.action])
+            names += (names.empty() ? "" : " ") + name;
+        chosen.emplace(info.key, names);
+    }
+    return platform::KeyBindings(chosen, std::cerr);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,29 +42,37 @@ int main(int argc, char** argv)
     bool mute = false;
     commandLine.addSwitch("--mute", "play without sound (as does VANTOR_MUTE=1)", mute);
     commandline::LanguageOption language(commandLine);
+    std::optional<std::string> scale;
+    std::optional<std::string> screen;
+    commandLine.addValue("--scale", "MODE", "none (unscaled, the default), integer or fit: scaled to the screen", scale,
+        { platform::ScalingNames.begin(), platform::ScalingNames.end() });
+    commandLine.addValue("--screen", "NAME", "the monitor to play on, by its output name (HDMI-1)", screen);
     if (auto status = commandLine.read(argc, argv, std::cout, std::cerr))
         return *status;
-    if (auto given = language.given())
-        texts::chooseLanguage(*given);
+    settings::Settings settings;
+    if (const auto file = settings::settingsFilePath())
+        settings = settings::readSettings(*file, "ProjectVantor", std::cerr);
+    // What the command line says wins for this run.
+    if (scale)
+        settings.display.scale = platform::scalingNamed(*scale).value_or(settings.display.scale);
+    if (screen)
+        settings.display.screen = *screen;
+    // The windows read their texts when they are made.
+    texts::chooseLanguage(language.given().value_or(settings.game.language));
     // Without a display Qt would end the program with an abort and several lines of its own.
     if (!commandLine.windowSystemChosen() && !platform::QtBackend::displayNamed()) {
         std::fputs("ProjectVantor: no display to show the game on (DISPLAY is not set).\n", stderr);
         return 1;
     }
-    // The player's choices; each default keeps the game as it has always been.
-    bool muteChosen = false;
-    platform::Volume volume;
-    bool pauseWhenInactive = false;
-    platform::KeyBindings keys;
-
     platform::QtBackend backend(argc, argv, "Vantor", "vantor");
-    backend.setKeyBindings(std::move(keys));
-    if (!mute && !muteChosen && !volume.silent() && !SoundMutedByEnvironment())
-        backend.enableSound("ProjectVantor", volume);
+    backend.chooseDisplay(settings.display.scale, settings.display.screen, "ProjectVantor");
+    backend.setKeyBindings(keyBindingsOf(settings.keys));
+    if (!mute && !settings.sound.mute && !settings.sound.volume.silent() && !SoundMutedByEnvironment())
+        backend.enableSound("ProjectVantor", settings.sound.volume);
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));
     // The title window is created first, which makes it the main window.
     application.createForm(Form2);
     application.createForm(Form1);
-    Form1->PauseWhenInactive = pauseWhenInactive;
+    Form1->PauseWhenInactive = settings.game.pauseWhenInactive;
     return application.run();
 }

@@ -10,6 +10,7 @@ TForm1::TForm1()
     maximized = true;
     cursor = platform::CursorShape::Cross;
     color = platform::clBtnFace;
+    setFrame({ BackBufferWidth, BackBufferHeight });
 
     SpaceTimer.setInterval(TickMilliseconds);
     FTimer.setInterval(250);

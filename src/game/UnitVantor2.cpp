@@ -24,6 +24,7 @@ TForm2::TForm2()
     maximized = true;
     color = platform::clBlack;
     outerBounds = { 147, 246, 147 + 688, 246 + 407 };
+    setFrame({ 1024, 768 });
 
     // Later pictures lie on top of earlier ones.
     Image1 = addPicture(*this, { 0, 0, 1024, 768 }, "title-background.jpg");

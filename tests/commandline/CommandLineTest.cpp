@@ -108,3 +108,81 @@ TEST(CommandLine, MistakesEndWithStatusTwoAndOneLineNamingThem)
 }
 
 } // namespace
+
+namespace {
+
+struct ValueReading {
+    std::optional<int> status;
+    std::string err;
+    std::string help;
+    std::optional<std::string> scale;
+    std::optional<std::string> screen;
+};
+
+ValueReading readValues(std::vector<const char*> arguments)
+{
+    ValueReading run;
+    commandline::CommandLine line("ProjectVantor", "Plays the game.\n");
+    line.addValue("--scale", "MODE", "how the game fills the screen", run.scale, { "none", "integer", "fit" });
+    line.addValue("--screen", "NAME", "the monitor to play on", run.screen);
+    arguments.insert(arguments.begin(), "ProjectVantor");
+    std::ostringstream out;
+    std::ostringstream err;
+    run.status = line.read(static_cast<int>(arguments.size()), arguments.data(), out, err);
+    run.err = err.str();
+    run.help = line.usage();
+    return run;
+}
+
+} // namespace
+
+TEST(CommandLine, ValuesAreTakenAfterAnEqualsSignOrAsTheNextArgument)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<std::string> scale;
+        std::optional<std::string> screen;
+    };
+    const std::vector<Case> cases = {
+        { {}, std::nullopt, std::nullopt },
+        { { "--scale=fit" }, "fit", std::nullopt },
+        { { "--scale", "integer", "--screen=HDMI-1" }, "integer", "HDMI-1" },
+        { { "--screen", "DP-2", "-reverse" }, std::nullopt, "DP-2" },
+        // The last one given wins, as a later word usually does.
+        { { "--scale=fit", "--scale=none" }, "none", std::nullopt },
+        { { "--screen=" }, std::nullopt, "" },
+    };
+    for (const Case& c : cases) {
+        const ValueReading run = readValues(c.arguments);
+        EXPECT_FALSE(run.status.has_value()) << run.err;
+        EXPECT_EQ(run.scale, c.scale);
+        EXPECT_EQ(run.screen, c.screen);
+    }
+}
+
+TEST(CommandLine, AValueOutsideTheChoicesIsOneLineNamingItAndStatusTwo)
+{
+    for (const auto& arguments : std::vector<std::vector<const char*>> { { "--scale=huge" }, { "--scale", "huge" } }) {
+        const ValueReading run = readValues(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "ProjectVantor: 'huge' is not a value of --scale (one of none, integer, fit)\n");
+        EXPECT_FALSE(run.scale.has_value());
+    }
+    // Choices are matched exactly: a prefix of one is not taken for it.
+    EXPECT_EQ(readValues({ "--scale=Fit" }).status, 2);
+    EXPECT_EQ(readValues({ "--scales=fit" }).status, 2);
+}
+
+TEST(CommandLine, AValueOptionAtTheEndWithoutItsValueIsAMistake)
+{
+    const ValueReading run = readValues({ "--screen" });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(firstLine(run.err), "ProjectVantor: option '--screen' needs a value");
+}
+
+TEST(CommandLine, HelpListsValueOptionsWithTheirValueNames)
+{
+    const std::string help = readValues({}).help;
+    EXPECT_NE(help.find("--scale=MODE"), std::string::npos) << help;
+    EXPECT_NE(help.find("--screen=NAME"), std::string::npos) << help;
+}

@@ -8,6 +8,8 @@
 # the X server's screenshots show weston's output.
 #
 #   start_weston           WAYLAND_SOCKET: the compositor's socket name
+#   WESTON_OUTPUTS=N       N outputs (1), each WESTON_SIZE (1920x1080), each
+#                          in a window of its own at the X server's top-left
 #   start_weston xwayland  also XWAYLAND_DISPLAY: Xwayland's display for X11 clients
 
 e2e_socket_up() {
@@ -26,7 +28,8 @@ start_weston() {
   export XDG_RUNTIME_DIR
   on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
   WAYLAND_SOCKET=wayland-e2e-$$
-  weston --backend=x11-backend.so --use-pixman --width=1920 --height=1080 --socket="$WAYLAND_SOCKET" \
+  local size=${WESTON_SIZE:-1920x1080}
+  weston --backend=x11-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" --output-count="${WESTON_OUTPUTS:-1}" --socket="$WAYLAND_SOCKET" \
     --idle-time=0 "${options[@]}" >"$E2E_LOGS/weston.out" 2>&1 &
   on_exit "kill $! 2>/dev/null"
   wait_until "$E2E_WAIT" e2e_socket_up "$WAYLAND_SOCKET" || { cat "$E2E_LOGS/weston.out" >&2; fail "weston did not start within $E2E_WAIT s"; }

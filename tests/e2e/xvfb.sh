@@ -14,6 +14,7 @@
 #   E2E_TIME_LIMIT  seconds the scenario may run before it is stopped (80)
 #   E2E_ARTIFACTS   folder for the failure screenshots (a new one in /tmp)
 #   E2E_WAIT        seconds any single wait may take (30)
+#   XVFB_SCREEN     the private X server's screen size (1920x1080)
 
 # --- The test's own process group -------------------------------------------
 
@@ -139,7 +140,7 @@ start_xvfb() {
   # -noreset: by default the server resets whenever its last client leaves,
   # and a client connecting meanwhile is refused; a test's short-lived
   # clients (xdotool, xprop) would make that happen at random moments.
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset ${XVFB_ARGS:-} 3>"$fifo" >"$E2E_LOGS/Xvfb.out" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080}x24" -nolisten tcp -noreset ${XVFB_ARGS:-} 3>"$fifo" >"$E2E_LOGS/Xvfb.out" 2>&1 &
   XVFB_PID=$!
   on_exit stop_xvfb
   # The server writes its display number once it accepts clients.

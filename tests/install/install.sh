@@ -29,13 +29,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # What is installed, and nothing else.
 expected=(
-  games/vantor games/vantor-repair games/vantor-level
+  games/vantor games/vantor-repair games/vantor-level games/vantor-settings
   lib/games/vantor/ProjectVantor lib/games/vantor/ProjectKelmor
-  share/applications/vantor.desktop share/applications/vantor-repair.desktop
+  share/applications/vantor.desktop share/applications/vantor-repair.desktop share/applications/vantor-settings.desktop
   share/icons/hicolor/48x48/apps/vantor.png share/icons/hicolor/64x64/apps/vantor.png
   share/icons/hicolor/128x128/apps/vantor.png share/icons/hicolor/256x256/apps/vantor.png
   share/metainfo/org.example.vantor.metainfo.xml
   share/man/man6/vantor.6.gz share/man/man6/vantor-repair.6.gz share/man/man6/vantor-level.6.gz
+  share/man/man6/vantor-settings.6.gz
   share/doc/vantor/copyright share/doc/vantor/changelog.gz
   share/games/vantor/User/Userdata.usd
 )
@@ -44,7 +45,7 @@ installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$installed" = "$wanted" ] || fail "installed files differ from the expected list:
 $(diff <(echo "$wanted") <(echo "$installed") || true)"
-for command in games/vantor games/vantor-repair games/vantor-level lib/games/vantor/ProjectVantor lib/games/vantor/ProjectKelmor; do
+for command in games/vantor games/vantor-repair games/vantor-level games/vantor-settings lib/games/vantor/ProjectVantor lib/games/vantor/ProjectKelmor; do
   [ -x "$prefix/$command" ] || fail "$command is not executable"
 done
 
@@ -62,7 +63,7 @@ for size in 48 64 128 256; do
   got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/vantor.png")
   [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got"
 done
-for page in vantor vantor-repair vantor-level; do
+for page in vantor vantor-repair vantor-level vantor-settings; do
   warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "manual page $page: $warnings"
 done
@@ -165,6 +166,14 @@ expect_class_of_entry "$id" vantor-repair.desktop
 stop_program "$APP_PID" || true
 APP_PID=
 [ "$(hex_of "$folder/User/Userdata.usd")" = 330d0a3130 ] || fail "starting the repair utility changed the progress"
+
+# The settings window, found by its menu entry's class.
+[ "$("$prefix/games/vantor-settings" --version)" = "vantor-settings $version" ] || fail "vantor-settings --version"
+start_program vantor-settings "$scratch" "$prefix/games/vantor-settings"
+id=$(wait_for_window "Vantor settings") || fail "no settings window"
+expect_class_of_entry "$id" vantor-settings.desktop
+stop_program "$APP_PID" || true
+APP_PID=
 
 # Uninstalling removes every installed file and the game's own folders.
 cmake --build "$build" --target uninstall >/dev/null

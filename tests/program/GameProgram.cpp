@@ -52,8 +52,8 @@ void forgetTheWorld()
 
 } // namespace
 
-GameProgram::GameProgram(platform::Size screen)
-    : backend(screen)
+GameProgram::GameProgram(platform::Size screen, platform::Scaling scaling)
+    : backend(screen, scaling)
 {
     forgetTheWorld();
     std::filesystem::create_directory("Levels");

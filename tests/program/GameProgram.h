@@ -43,7 +43,7 @@ std::ostream& operator<<(std::ostream& out, const TimerStates& timers);
 // created first, then the game form, and the application runs.
 class GameProgram : public ::testing::Test {
 protected:
-    explicit GameProgram(platform::Size screen = { 1400, 900 });
+    explicit GameProgram(platform::Size screen = { 1400, 900 }, platform::Scaling scaling = platform::Scaling::None);
     ~GameProgram() override;
 
     static constexpr std::int64_t Tick = 50;

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/Geometry.h"
 #include "platform/drawing/PixelMemory.h"
+#include "platform/drawing/Scaling.h"
 
 #include <memory>
 #include <string>
@@ -27,8 +28,10 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // The primary screen; every form's surface has this size.
+    // The screen the forms go on. Unscaled, every form's surface has its size.
     virtual Size screenSize() const = 0;
+    // How each form's frame goes on that screen.
+    virtual Scaling scaling() const = 0;
     // Memory for the pixels of a new form's surface of `size`, which the
     // backend can put on screen without copying them first (memory shared with
     // the window system); nothing where it has none, and the surface keeps its

@@ -17,6 +17,21 @@ Form::Form()
     };
 }
 
+void Form::setFrame(Size frame)
+{
+    Backend& backend = Application::current().backend();
+    m_frame = frame;
+    const Size size = surfaceSize(backend.scaling(), frame, backend.screenSize());
+    if (size != Size { m_surface.width(), m_surface.height() })
+        m_surface.setSize(size.width, size.height, backend.surfaceMemory(size));
+}
+
+FrameMapping Form::mapping() const
+{
+    const Backend& backend = Application::current().backend();
+    return FrameMapping(backend.scaling(), m_frame, backend.screenSize());
+}
+
 Form::~Form()
 {
     if (Application::exists())

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/Bitmap.h"
 #include "platform/component/Controls.h"
+#include "platform/drawing/FrameMapping.h"
 #include "platform/drawing/Geometry.h"
 #include "platform/component/Keys.h"
 
@@ -65,6 +66,13 @@ public:
     // form ends the application, any other form is hidden.
     void close();
 
+    // The top-left part of the surface that holds the form's picture. Scaled,
+    // the surface is this size and the frame is what fills the screen;
+    // unscaled, the surface stays the screen's size. The surface is white again.
+    void setFrame(Size frame);
+    // Where the frame lies on the screen, and back.
+    FrameMapping mapping() const;
+
     Canvas& canvas() { return m_surface.canvas(); }
     Bitmap& surface() { return m_surface; }
     const Bitmap& surface() const { return m_surface; }
@@ -106,6 +114,7 @@ private:
     void paintBackground();
 
     bool m_visible = false;
+    Size m_frame;
     Bitmap m_surface;
     std::map<std::uint16_t, ShiftState> m_held;
     std::vector<std::unique_ptr<Control>> m_controls;

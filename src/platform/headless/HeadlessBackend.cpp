@@ -10,8 +10,9 @@
 
 namespace platform {
 
-HeadlessBackend::HeadlessBackend(Size screen)
+HeadlessBackend::HeadlessBackend(Size screen, Scaling scaling)
     : m_screen(screen)
+    , m_scaling(scaling)
 {
     m_sounds.reserve(SoundsKept);
 }
@@ -81,6 +82,13 @@ void HeadlessBackend::click(Form& form, int x, int y)
 {
     if (!form.visible())
         return;
+    if (const FrameMapping mapping = form.mapping(); !mapping.identity()) {
+        const auto hit = mapping.toFrame({ x, y });
+        if (!hit)
+            return;
+        x = hit->x;
+        y = hit->y;
+    }
     const auto& controls = form.controls();
     // Later controls lie on top of earlier ones.
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {

@@ -21,7 +21,7 @@ namespace platform {
 // period boundary from the time it returned.
 class HeadlessBackend : public Backend {
 public:
-    explicit HeadlessBackend(Size screen = { 1920, 1080 });
+    explicit HeadlessBackend(Size screen = { 1920, 1080 }, Scaling scaling = Scaling::None);
     ~HeadlessBackend() override;
 
     struct Box {
@@ -60,7 +60,8 @@ public:
     bool quitRequested() const { return m_quit; }
     int exitStatus() const { return m_exitStatus; }
 
-    // Clicks the topmost control of a visible form under the client point (x, y), if any.
+    // Clicks the topmost control of a visible form under the screen point
+    // (x, y), if any, through the form's frame mapping: nothing on the bands.
     void click(Form& form, int x, int y);
 
     // The keyboard, as a window system hands it round: a form gets it when it
@@ -74,6 +75,7 @@ public:
     void activate(Form& form);
 
     Size screenSize() const override { return m_screen; }
+    Scaling scaling() const override { return m_scaling; }
     // Surfaces keep their pixels in ordinary memory.
     std::unique_ptr<PixelMemory> surfaceMemory(Size) override { return nullptr; }
     void timerStarted(Timer& timer) override;
@@ -100,6 +102,7 @@ private:
     void unschedule(const Timer& timer);
 
     Size m_screen;
+    Scaling m_scaling;
     std::int64_t m_now = 0;
     std::uint64_t m_nextSequence = 0;
     std::vector<Scheduled> m_timers;

@@ -86,7 +86,8 @@ void FormWindow::surfaceChanged(const Rect& area)
         m_presenter->put(area);
         m_presenter->flush();
     } else {
-        update(area.left, area.top, area.right - area.left, area.bottom - area.top);
+        const Rect shown = m_form.mapping().identity() ? area : m_form.mapping().toScreen(area);
+        update(shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top);
     }
 }
 
@@ -97,25 +98,24 @@ QPaintEngine* FormWindow::paintEngine() const
 
 void FormWindow::paintEvent(QPaintEvent* event)
 {
-    const Bitmap& surface = m_form.surface();
     if (m_presenter) {
-        const QRect bounds(0, 0, surface.width(), surface.height());
-        for (const QRect& r : event->region()) {
-            const QRect shown = r & bounds;
-            if (!shown.isEmpty())
-                m_presenter->put({ shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1 });
-            for (const QRect& rest : QRegion(r).subtracted(QRegion(bounds)))
-                m_presenter->fill({ rest.left(), rest.top(), rest.right() + 1, rest.bottom() + 1 }, m_form.color);
-        }
+        for (const QRect& r : event->region())
+            m_presenter->expose({ r.left(), r.top(), r.right() + 1, r.bottom() + 1 }, m_form.color);
         m_presenter->flush();
         return;
     }
 
+    const Bitmap& surface = m_form.surface();
     const QImage image(reinterpret_cast<const uchar*>(surface.row(0)), surface.width(), surface.height(),
         surface.width() * static_cast<int>(sizeof(Pixel)), QImage::Format_RGB32);
 
     QPainter painter(this);
     const QRect area = event->rect();
+    const FrameMapping mapping = m_form.mapping();
+    if (!mapping.identity()) {
+        paintScaled(painter, area, image, mapping);
+        return;
+    }
     const QRect shown = area & image.rect();
     if (!shown.isEmpty())
         painter.drawImage(shown.topLeft(), image, shown);
@@ -123,6 +123,20 @@ void FormWindow::paintEvent(QPaintEvent* event)
     const QRegion rest = QRegion(area).subtracted(QRegion(image.rect()));
     for (const QRect& r : rest)
         painter.fillRect(r, QColor::fromRgb(m_form.color));
+}
+
+// Where no X server scales (Wayland), Qt's painter does, into the window's
+// buffer at one buffer pixel per screen pixel.
+void FormWindow::paintScaled(QPainter& painter, const QRect& area, const QImage& image, const FrameMapping& mapping)
+{
+    const Rect t = mapping.target();
+    const QRect target(t.left, t.top, t.right - t.left, t.bottom - t.top);
+    painter.setClipRect(area);
+    for (const QRect& band : QRegion(area).subtracted(QRegion(target)))
+        painter.fillRect(band, Qt::black);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, mapping.smooth());
+    const Size frame = mapping.frame();
+    painter.drawImage(target, image, QRect(0, 0, frame.width, frame.height));
 }
 
 // Keys by their identity in the X server's keymap where there is one, else as
@@ -261,6 +275,13 @@ std::uint32_t FormWindow::physicalKey(const QKeyEvent& event)
 
 Control* FormWindow::pictureAt(QPoint point) const
 {
+    if (const FrameMapping mapping = m_form.mapping(); !mapping.identity()) {
+        // Nothing lies on the bands around a scaled frame.
+        const auto inFrame = mapping.toFrame({ point.x(), point.y() });
+        if (!inFrame)
+            return nullptr;
+        point = QPoint(inFrame->x, inFrame->y);
+    }
     const auto& controls = m_form.controls();
     // Later controls lie on top of earlier ones.
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/drawing/FrameMapping.h"
 #include "platform/drawing/Geometry.h"
 #include "platform/keys/KeyBindings.h"
 #include "platform/qt/X11Keyboard.h"
@@ -10,6 +11,9 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+
+class QImage;
+class QPainter;
 
 namespace platform {
 
@@ -55,6 +59,7 @@ protected:
 
 private:
     Control* pictureAt(QPoint point) const;
+    static void paintScaled(QPainter& painter, const QRect& area, const QImage& image, const FrameMapping& mapping);
     static std::uint32_t physicalKey(const QKeyEvent& event);
     std::optional<std::uint16_t> virtualKeyOf(const QKeyEvent& event) const;
     void keyboardGone();

@@ -12,11 +12,13 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <unordered_map>
 #include <utility>
 
@@ -102,7 +104,8 @@ void presentDirectly(Form& form, FormWindow& window)
         if (dynamic_cast<PushButton*>(control.get()))
             return;
     const Bitmap& surface = form.surface();
-    window.presentWith(X11Presenter::create(*memory, static_cast<std::uint32_t>(window.winId()), { surface.width(), surface.height() }));
+    window.presentWith(X11Presenter::create(*memory, static_cast<std::uint32_t>(window.winId()),
+        { surface.width(), surface.height() }, form.mapping()));
 }
 
 // The game relies on X11's behaviour (window positions, detectable
@@ -132,6 +135,9 @@ struct QtBackend::Private {
     KeyBindings keys;
     // The form window shown last: a box's parent when no form has the keyboard.
     FormWindow* lastShown = nullptr;
+    Scaling scaling = Scaling::None;
+    // The screen the player named; the primary one when unset or gone.
+    QPointer<QScreen> chosenScreen;
     bool quitRequested = false;
     int exitStatus = 0;
 };
@@ -180,10 +186,40 @@ void QtBackend::playSound(const SoundClip& clip)
 
 void QtBackend::setKeyBindings(KeyBindings bindings) { d->keys = std::move(bindings); }
 
+void QtBackend::chooseDisplay(Scaling scaling, const std::string& screenName, const std::string& program)
+{
+    d->scaling = scaling;
+    if (screenName.empty())
+        return;
+    const QString name = QString::fromStdString(screenName);
+    // On X11 a screen is named after its RandR output, on Wayland after the compositor's output.
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            d->chosenScreen = screen;
+            return;
+        }
+    }
+    QStringList known;
+    for (QScreen* screen : QGuiApplication::screens())
+        known << screen->name();
+    std::cerr << program << ": no screen named '" << screenName << "' (there are: " << known.join(", ").toStdString()
+              << "); using the primary screen\n";
+}
+
+QScreen* QtBackend::screen() const
+{
+    return d->chosenScreen ? d->chosenScreen.data() : QGuiApplication::primaryScreen();
+}
+
 Size QtBackend::screenSize() const
 {
-    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize size = screen()->geometry().size();
     return { size.width(), size.height() };
+}
+
+Scaling QtBackend::scaling() const
+{
+    return d->scaling;
 }
 
 std::unique_ptr<PixelMemory> QtBackend::surfaceMemory(Size size)
@@ -238,7 +274,8 @@ void QtBackend::formShown(Form& form)
         }
     }
     if (form.maximized) {
-        window->setGeometry(QGuiApplication::primaryScreen()->geometry());
+        window->setScreen(screen());
+        window->setGeometry(screen()->geometry());
         window->showFullScreen();
     } else {
         window->show();

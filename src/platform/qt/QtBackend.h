@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class QScreen;
 class QWidget;
 
 namespace platform {
@@ -34,7 +35,13 @@ public:
     // The keys of the game's actions, for every key event from now on.
     void setKeyBindings(KeyBindings bindings);
 
+    // Where and how the forms are shown; called before any form is made. An
+    // unknown screen name leaves the primary screen, with a line to standard
+    // error that `program` starts.
+    void chooseDisplay(Scaling scaling, const std::string& screenName, const std::string& program);
+
     Size screenSize() const override;
+    Scaling scaling() const override;
     std::unique_ptr<PixelMemory> surfaceMemory(Size size) override;
     void timerStarted(Timer& timer) override;
     void timerStopped(Timer& timer) override;
@@ -50,6 +57,8 @@ public:
 private:
     // The form that has the keyboard, else the one shown last if still shown.
     QWidget* activeFormWindow() const;
+    // The screen the forms go on.
+    QScreen* screen() const;
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,5 +1,6 @@
 #include "platform/qt/X11Presenter.h"
 
+#include "platform/qt/X11RenderScaler.h"
 #include "platform/qt/X11SharedMemory.h"
 #include "platform/qt/XcbReply.h"
 
@@ -36,7 +37,7 @@ int bitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth)
 // Whether the server reads a 32-bit word of 0xRRGGBB for this window as the
 // surface holds it. The top byte (0xFF in the surface) lies outside a 24-bit
 // depth and is not looked at.
-bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t& depth)
+bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t& depth, std::uint32_t& visualId)
 {
     const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     const XcbReply<xcb_get_window_attributes_reply_t> attributes(
@@ -47,6 +48,7 @@ bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t
     const xcb_visualtype_t* visual = findVisual(setup, attributes->visual);
     const auto nativeOrder = std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
     depth = geometry->depth;
+    visualId = attributes->visual;
     return visual && geometry->depth == 24 && bitsPerPixel(setup, depth) == 32 && setup->image_byte_order == nativeOrder
         && visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR && visual->red_mask == 0xFF0000u && visual->green_mask == 0x00FF00u
         && visual->blue_mask == 0x0000FFu;
@@ -54,27 +56,38 @@ bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t
 
 } // namespace
 
-std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std::uint32_t window, Size surface)
+std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std::uint32_t window, Size surface,
+    const FrameMapping& mapping)
 {
     constexpr int largest = std::numeric_limits<std::uint16_t>::max();
     xcb_connection_t* connection = memory.connection();
     std::uint8_t depth = 0;
+    std::uint32_t visual = 0;
     if (surface.width <= 0 || surface.height <= 0 || surface.width > largest || surface.height > largest
         || static_cast<std::size_t>(surface.width) * static_cast<std::size_t>(surface.height) > memory.pixelCount()
-        || !sameLayout(connection, window, depth))
+        || !sameLayout(connection, window, depth, visual))
         return nullptr;
+    std::unique_ptr<X11RenderScaler> scaler;
+    if (!mapping.identity()) {
+        scaler = X11RenderScaler::create(memory, window, visual, depth, mapping);
+        if (!scaler)
+            return nullptr;
+    }
     const std::uint32_t context = xcb_generate_id(connection);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection, context, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    return std::unique_ptr<X11Presenter>(new X11Presenter(memory, window, context, depth, surface));
+    return std::unique_ptr<X11Presenter>(new X11Presenter(memory, window, context, depth, surface, mapping, std::move(scaler)));
 }
 
-X11Presenter::X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface)
+X11Presenter::X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface,
+    const FrameMapping& mapping, std::unique_ptr<X11RenderScaler> scaler)
     : m_memory(memory)
     , m_window(window)
     , m_context(context)
     , m_depth(depth)
     , m_surface(surface)
+    , m_mapping(mapping)
+    , m_scaler(std::move(scaler))
 {
 }
 
@@ -85,6 +98,10 @@ X11Presenter::~X11Presenter()
 
 void X11Presenter::put(const Rect& area)
 {
+    if (m_scaler) {
+        m_scaler->show(m_mapping.toScreen(area));
+        return;
+    }
     const int left = std::clamp(area.left, 0, m_surface.width);
     const int top = std::clamp(area.top, 0, m_surface.height);
     const int right = std::clamp(area.right, left, m_surface.width);
@@ -97,6 +114,29 @@ void X11Presenter::put(const Rect& area)
         static_cast<std::uint16_t>(m_surface.height), static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
         static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top), static_cast<std::int16_t>(left),
         static_cast<std::int16_t>(top), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_memory.segment(), 0);
+}
+
+void X11Presenter::expose(const Rect& area, Pixel formColor)
+{
+    if (area.right <= area.left || area.bottom <= area.top)
+        return;
+    const Rect shown = m_scaler ? m_mapping.target() : Rect { 0, 0, m_surface.width, m_surface.height };
+    const Pixel around = m_scaler ? clBlack : formColor;
+    const Rect inside { std::max(area.left, shown.left), std::max(area.top, shown.top), std::min(area.right, shown.right),
+        std::min(area.bottom, shown.bottom) };
+    if (inside.right <= inside.left || inside.bottom <= inside.top) {
+        fill(area, around);
+        return;
+    }
+    if (m_scaler)
+        m_scaler->show(inside);
+    else
+        put(inside);
+    // The rest of the area: above, below, then left and right of the part shown.
+    fill({ area.left, area.top, area.right, inside.top }, around);
+    fill({ area.left, inside.bottom, area.right, area.bottom }, around);
+    fill({ area.left, inside.top, inside.left, inside.bottom }, around);
+    fill({ inside.right, inside.top, area.right, inside.bottom }, around);
 }
 
 void X11Presenter::fill(const Rect& area, Pixel color)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drawing/Color.h"
+#include "platform/drawing/FrameMapping.h"
 #include "platform/drawing/Geometry.h"
 
 #include <cstdint>
@@ -8,36 +9,47 @@
 
 namespace platform {
 
+class X11RenderScaler;
 class X11SharedMemory;
 
 // Puts rectangles of a form's surface, held in shared memory, on the form's
 // X11 window: one request each, the server reading the pixels where the frame
-// tick left them. The surface lies at the window's top-left corner.
+// tick left them. Unscaled, the surface lies at the window's top-left corner;
+// scaled, the server scales the frame onto its place on the window.
 class X11Presenter {
 public:
     // A presenter for `window`, or nothing where the window's pixels are not
     // laid out as the surface's (0xRRGGBB in 32 bits, in this machine's byte
-    // order) or the surface is larger than a request can carry.
-    static std::unique_ptr<X11Presenter> create(X11SharedMemory& memory, std::uint32_t window, Size surface);
+    // order), the surface is larger than a request can carry, or the server
+    // cannot scale it as `mapping` asks.
+    static std::unique_ptr<X11Presenter> create(X11SharedMemory& memory, std::uint32_t window, Size surface,
+        const FrameMapping& mapping);
     ~X11Presenter();
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
 
-    // Shows the part of `area` that lies on the surface.
+    // Shows the part of the surface's `area` that lies on the surface.
     void put(const Rect& area);
+    // Shows what belongs on the window's `area`: the surface where it lies
+    // there, black bands around a scaled frame, the form's colour around an
+    // unscaled one.
+    void expose(const Rect& area, Pixel formColor);
     // Fills a rectangle of the window with one colour.
     void fill(const Rect& area, Pixel color);
     // Sends what was asked so far to the server now.
     void flush();
 
 private:
-    X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface);
+    X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface,
+        const FrameMapping& mapping, std::unique_ptr<X11RenderScaler> scaler);
 
     X11SharedMemory& m_memory;
     std::uint32_t m_window;
     std::uint32_t m_context;
     std::uint8_t m_depth;
     Size m_surface;
+    FrameMapping m_mapping;
+    std::unique_ptr<X11RenderScaler> m_scaler;
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@ public:
 
     constexpr int percent() const { return m_percent; }
     constexpr bool silent() const { return m_percent == 0; }
+    constexpr bool operator==(const Volume&) const = default;
 
 private:
     int m_percent = Full;

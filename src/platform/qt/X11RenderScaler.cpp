@@ -1,0 +1,145 @@
+#include "platform/qt/X11RenderScaler.h"
+
+#include "platform/qt/X11SharedMemory.h"
+
+#include <xcb/render.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+template<class Reply>
+struct Freed {
+    Reply* reply;
+    ~Freed() { std::free(reply); }
+    Reply* operator->() const { return reply; }
+    explicit operator bool() const { return reply != nullptr; }
+};
+
+bool succeeded(xcb_connection_t* connection, xcb_void_cookie_t cookie)
+{
+    xcb_generic_error_t* error = xcb_request_check(connection, cookie);
+    std::free(error);
+    return !error;
+}
+
+bool extensionPresent(xcb_connection_t* connection, xcb_extension_t* extension)
+{
+    const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection, extension);
+    return data && data->present;
+}
+
+// Transforms and filters came with RENDER 0.6, the pad repeat with 0.10.
+bool renderScales(xcb_connection_t* connection)
+{
+    if (!extensionPresent(connection, &xcb_render_id))
+        return false;
+    const Freed version { xcb_render_query_version_reply(connection, xcb_render_query_version(connection, 0, 11), nullptr) };
+    return version && (version->major_version > 0 || version->minor_version >= 10);
+}
+
+bool sharedPixmaps(xcb_connection_t* connection)
+{
+    if (!extensionPresent(connection, &xcb_shm_id))
+        return false;
+    const Freed version { xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr) };
+    return version && version->shared_pixmaps && version->pixmap_format == XCB_IMAGE_FORMAT_Z_PIXMAP;
+}
+
+std::optional<xcb_render_pictformat_t> formatOf(xcb_connection_t* connection, xcb_visualid_t visual)
+{
+    const Freed formats { xcb_render_query_pict_formats_reply(connection, xcb_render_query_pict_formats(connection), nullptr) };
+    if (!formats)
+        return std::nullopt;
+    for (auto screens = xcb_render_query_pict_formats_screens_iterator(formats.reply); screens.rem; xcb_render_pictscreen_next(&screens))
+        for (auto depths = xcb_render_pictscreen_depths_iterator(screens.data); depths.rem; xcb_render_pictdepth_next(&depths))
+            for (auto visuals = xcb_render_pictdepth_visuals_iterator(depths.data); visuals.rem; xcb_render_pictvisual_next(&visuals))
+                if (visuals.data->visual == visual)
+                    return visuals.data->format;
+    return std::nullopt;
+}
+
+xcb_render_fixed_t fixed(double value) { return static_cast<xcb_render_fixed_t>(std::lround(value * 65536.0)); }
+
+} // namespace
+
+std::unique_ptr<X11RenderScaler> X11RenderScaler::create(X11SharedMemory& memory, std::uint32_t window, std::uint32_t visual,
+    std::uint8_t depth, const FrameMapping& mapping)
+{
+    xcb_connection_t* connection = memory.connection();
+    const Size frame = mapping.frame();
+    const Rect target = mapping.target();
+    if (mapping.identity() || !renderScales(connection) || !sharedPixmaps(connection))
+        return nullptr;
+    const auto format = formatOf(connection, visual);
+    if (!format)
+        return nullptr;
+
+    const std::uint32_t pixmap = xcb_generate_id(connection);
+    if (!succeeded(connection, xcb_shm_create_pixmap_checked(connection, pixmap, window, static_cast<std::uint16_t>(frame.width),
+            static_cast<std::uint16_t>(frame.height), depth, memory.segment(), 0)))
+        return nullptr;
+    // Past the frame's edges a smooth scale blends with the edge pixels themselves, not with black.
+    const std::uint32_t pad = XCB_RENDER_REPEAT_PAD;
+    const std::uint32_t source = xcb_generate_id(connection);
+    const std::uint32_t destination = xcb_generate_id(connection);
+    const bool made = succeeded(connection, xcb_render_create_picture_checked(connection, source, pixmap, *format, XCB_RENDER_CP_REPEAT, &pad))
+        && succeeded(connection, xcb_render_create_picture_checked(connection, destination, window, *format, 0, nullptr));
+    auto scaler = std::unique_ptr<X11RenderScaler>(new X11RenderScaler(connection, mapping, pixmap, source, destination));
+    if (!made)
+        return nullptr;
+
+    // From a screen pixel's place within the target to the frame's pixels.
+    const double across = double(frame.width) / double(target.right - target.left);
+    const double down = double(frame.height) / double(target.bottom - target.top);
+    const xcb_render_transform_t transform { fixed(across), 0, 0, 0, fixed(down), 0, 0, 0, fixed(1) };
+    const char* filter = mapping.smooth() ? "bilinear" : "nearest";
+    if (!succeeded(connection, xcb_render_set_picture_transform_checked(connection, source, transform))
+        || !succeeded(connection, xcb_render_set_picture_filter_checked(connection, source,
+            static_cast<std::uint16_t>(std::strlen(filter)), filter, 0, nullptr)))
+        return nullptr;
+    return scaler;
+}
+
+X11RenderScaler::X11RenderScaler(xcb_connection_t* connection, const FrameMapping& mapping, std::uint32_t pixmap,
+    std::uint32_t source, std::uint32_t target)
+    : m_connection(connection)
+    , m_mapping(mapping)
+    , m_pixmap(pixmap)
+    , m_source(source)
+    , m_target(target)
+{
+}
+
+X11RenderScaler::~X11RenderScaler()
+{
+    // Freeing an id the server never made only gives an error event, which nothing waits for.
+    xcb_render_free_picture(m_connection, m_target);
+    xcb_render_free_picture(m_connection, m_source);
+    xcb_free_pixmap(m_connection, m_pixmap);
+}
+
+void X11RenderScaler::show(const Rect& screenArea)
+{
+    const Rect t = m_mapping.target();
+    const int left = std::max(screenArea.left, t.left);
+    const int top = std::max(screenArea.top, t.top);
+    const int right = std::min(screenArea.right, t.right);
+    const int bottom = std::min(screenArea.bottom, t.bottom);
+    if (right <= left || bottom <= top)
+        return;
+    // The source's origin is in the target's own coordinates, before the transform.
+    xcb_render_composite(m_connection, XCB_RENDER_PICT_OP_SRC, m_source, XCB_RENDER_PICTURE_NONE, m_target,
+        static_cast<std::int16_t>(left - t.left), static_cast<std::int16_t>(top - t.top), 0, 0, static_cast<std::int16_t>(left),
+        static_cast<std::int16_t>(top), static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top));
+}
+
+} // namespace platform

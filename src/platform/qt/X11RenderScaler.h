@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/drawing/FrameMapping.h"
+
+#include <cstdint>
+#include <memory>
+
+struct xcb_connection_t;
+
+namespace platform {
+
+class X11SharedMemory;
+
+// Shows a form's frame, held in shared memory, scaled on its X11 window by the
+// X server's RENDER extension: the segment is a server pixmap, and each
+// request scales a rectangle of it straight onto the window, on the GPU where
+// the server has one. Nothing is copied or scaled in this process.
+class X11RenderScaler {
+public:
+    // A scaler for a `visual` window of `depth`, or nothing where the server
+    // lacks RENDER's transforms and filters or pixmaps in shared memory.
+    static std::unique_ptr<X11RenderScaler> create(X11SharedMemory& memory, std::uint32_t window, std::uint32_t visual,
+        std::uint8_t depth, const FrameMapping& mapping);
+    ~X11RenderScaler();
+    X11RenderScaler(const X11RenderScaler&) = delete;
+    X11RenderScaler& operator=(const X11RenderScaler&) = delete;
+
+    // Draws the screen rectangle's part of the scaled frame.
+    void show(const Rect& screenArea);
+
+private:
+    X11RenderScaler(xcb_connection_t* connection, const FrameMapping& mapping, std::uint32_t pixmap,
+        std::uint32_t source, std::uint32_t target);
+
+    xcb_connection_t* m_connection;
+    FrameMapping m_mapping;
+    std::uint32_t m_pixmap;
+    std::uint32_t m_source;
+    std::uint32_t m_target;
+};
+
+} // namespace platform

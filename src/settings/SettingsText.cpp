@@ -1,0 +1,23 @@
+#include "settings/SettingsText.h"
+
+#include "settings/Flag.h"
+
+namespace settings {
+
+std::vector<SettingText> textsOf(const Settings& settings)
+{
+    std::vector<SettingText> texts {
+        { DisplaySettings::Group, "scale", std::string(platform::nameOf(settings.display.scale)) },
+        { DisplaySettings::Group, "screen", settings.display.screen },
+    };
+    for (const KeyActionInfo& info : KeyActions)
+        texts.push_back({ KeySettings::Group, std::string(info.key), joinKeyNames(settings.keys[info.action]) });
+    texts.push_back({ GameSettings::Group, "language", std::string(nameOf(settings.game.language)) });
+    texts.push_back({ GameSettings::Group, "pause-when-inactive", std::string(flagText(settings.game.pauseWhenInactive)) });
+    texts.push_back({ SoundSettings::Group, "volume", std::to_string(settings.sound.volume.percent()) });
+    texts.push_back({ SoundSettings::Group, "mute", std::string(flagText(settings.sound.mute)) });
+    texts.push_back({ GamepadSettings::Group, "rumble", std::string(flagText(settings.gamepad.rumble)) });
+    return texts;
+}
+
+} // namespace settings

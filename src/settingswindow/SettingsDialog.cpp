@@ -1,0 +1,227 @@
+#include "settingswindow/SettingsDialog.h"
+
+#include "platform/component/Error.h"
+#include "settingswindow/SettingsSaver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+namespace settingswindow {
+
+namespace {
+
+using settings::KeyAction;
+
+// Each action's label, in the order of KeyAction; "&" marks its mnemonic.
+constexpr std::array<const char*, settings::KeyActions.size()> ActionLabels {
+    "&Up", "&Down", "&Left", "&Right", "L&aser", "&Torpedo", "&Pause", "Co&ntinue after a level", "T&itle screen",
+};
+
+QString plainLabel(KeyAction action)
+{
+    return QString::fromUtf8(ActionLabels[static_cast<std::size_t>(action)]).remove(QLatin1Char('&'));
+}
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Settings& current)
+    : m_file(std::move(file))
+{
+    setWindowTitle(QStringLiteral("Vantor settings"));
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(displayGroup(current.display));
+    left->addWidget(gameGroup(current.game));
+    left->addWidget(soundGroup(current.sound, current.gamepad));
+    left->addStretch();
+    columns->addLayout(left);
+    columns->addWidget(keysGroup(current.keys));
+
+    auto* buttons = new QDialogButtonBox;
+    m_save = buttons->addButton(QStringLiteral("&Save"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    m_save->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(columns);
+    page->addWidget(new QLabel(QStringLiteral("Settings file: %1").arg(QString::fromStdString(m_file.string()))));
+    page->addWidget(buttons);
+    orderTabs(buttons->button(QDialogButtonBox::Close));
+    showConflicts();
+}
+
+void SettingsDialog::orderTabs(QWidget* close)
+{
+    // Down the left column, then the keys, then the buttons: as they are seen.
+    std::vector<QWidget*> order { m_scale, m_screen, m_language, m_pause, m_volume, m_test, m_mute, m_rumble };
+    order.insert(order.end(), m_keys.begin(), m_keys.end());
+    order.insert(order.end(), { m_defaults, m_save, close });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* SettingsDialog::displayGroup(const settings::DisplaySettings& display)
+{
+    auto* group = new QGroupBox(QStringLiteral("Display"));
+    auto* form = new QFormLayout(group);
+    m_scale = new QComboBox;
+    for (std::string_view name : platform::ScalingNames)
+        m_scale->addItem(qt(name));
+    m_scale->setCurrentIndex(static_cast<int>(display.scale));
+    form->addRow(QStringLiteral("Displa&y mode:"), m_scale);
+
+    // Monitors by their output names; the empty name is the primary one.
+    m_screen = new QComboBox;
+    m_screen->addItem(QStringLiteral("primary"), QString());
+    for (const QScreen* screen : QGuiApplication::screens())
+        m_screen->addItem(screen->name(), screen->name());
+    const QString chosen = QString::fromStdString(display.screen);
+    int index = m_screen->findData(chosen);
+    if (index < 0) {
+        // A monitor not connected now stays the choice until another is made.
+        m_screen->addItem(QStringLiteral("%1 (not connected)").arg(chosen), chosen);
+        index = m_screen->count() - 1;
+    }
+    m_screen->setCurrentIndex(index);
+    form->addRow(QStringLiteral("&Monitor:"), m_screen);
+    return group;
+}
+
+QWidget* SettingsDialog::keysGroup(const settings::KeySettings& keys)
+{
+    auto* group = new QGroupBox(QStringLiteral("Keys (press a button, then the key)"));
+    auto* form = new QFormLayout(group);
+    for (const settings::KeyActionInfo& info : settings::KeyActions) {
+        const auto at = static_cast<std::size_t>(info.action);
+        m_keys[at] = new KeyButton(group, [this] { showConflicts(); });
+        m_keys[at]->setKeys(keys[info.action]);
+        form->addRow(QString::fromUtf8(ActionLabels[at]), m_keys[at]);
+    }
+    auto* defaults = m_defaults = new QPushButton(QStringLiteral("Restore de&fault keys"));
+    defaults->setAutoDefault(false);
+    connect(defaults, &QPushButton::clicked, this, [this] {
+        const settings::KeyNames names = settings::defaultKeyNames();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            m_keys[i]->setKeys(names[i]);
+        showConflicts();
+    });
+    form->addRow(defaults);
+    m_conflicts = new QLabel;
+    m_conflicts->setWordWrap(true);
+    m_conflicts->setStyleSheet(QStringLiteral("color: #b00000"));
+    form->addRow(m_conflicts);
+    return group;
+}
+
+QWidget* SettingsDialog::gameGroup(const settings::GameSettings& game)
+{
+    auto* group = new QGroupBox(QStringLiteral("Game"));
+    auto* form = new QFormLayout(group);
+    m_language = new QComboBox;
+    m_language->addItem(QStringLiteral("Русский"));
+    m_language->addItem(QStringLiteral("English"));
+    m_language->setCurrentIndex(static_cast<int>(game.language));
+    form->addRow(QStringLiteral("Lan&guage:"), m_language);
+    m_pause = new QCheckBox(QStringLiteral("Pause &when another window takes the keyboard"));
+    m_pause->setChecked(game.pauseWhenInactive);
+    form->addRow(m_pause);
+    return group;
+}
+
+QWidget* SettingsDialog::soundGroup(const settings::SoundSettings& sound, const settings::GamepadSettings& gamepad)
+{
+    auto* group = new QGroupBox(QStringLiteral("Sound and gamepad"));
+    auto* form = new QFormLayout(group);
+    m_volume = new QSpinBox;
+    m_volume->setRange(0, platform::Volume::Full);
+    m_volume->setSuffix(QStringLiteral(" %"));
+    m_volume->setValue(sound.volume.percent());
+    auto* test = m_test = new QPushButton(QStringLiteral("&Hear a test sound"));
+    test->setAutoDefault(false);
+    connect(test, &QPushButton::clicked, this, [this] { m_sound.play(platform::Volume(m_volume->value())); });
+    auto* volumeRow = new QHBoxLayout;
+    volumeRow->addWidget(m_volume);
+    volumeRow->addWidget(test);
+    auto* volumeLabel = new QLabel(QStringLiteral("&Volume:"));
+    volumeLabel->setBuddy(m_volume);
+    form->addRow(volumeLabel, volumeRow);
+    m_mute = new QCheckBox(QStringLiteral("Mut&e every sound"));
+    m_mute->setChecked(sound.mute);
+    // Muted, the game plays nothing: neither does the test.
+    test->setEnabled(!sound.mute);
+    connect(m_mute, &QCheckBox::toggled, test, [test](bool muted) { test->setEnabled(!muted); });
+    form->addRow(m_mute);
+    m_rumble = new QCheckBox(QStringLiteral("Gamepad rum&ble"));
+    m_rumble->setChecked(gamepad.rumble);
+    form->addRow(m_rumble);
+    return group;
+}
+
+void SettingsDialog::showConflicts()
+{
+    settings::KeyNames names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = m_keys[i]->keys();
+    QStringList lines;
+    for (const settings::KeyConflict& conflict : settings::keyConflicts(names))
+        lines << QStringLiteral("%1 is the key of both %2 and %3.")
+                     .arg(QString::fromStdString(conflict.name), plainLabel(conflict.first), plainLabel(conflict.second));
+    if (!lines.empty())
+        lines << QStringLiteral("Give each key to one action to save.");
+    m_conflicts->setText(lines.join(QLatin1Char('\n')));
+    m_conflicts->setVisible(!lines.empty());
+    m_save->setEnabled(lines.empty());
+}
+
+settings::Settings SettingsDialog::chosen() const
+{
+    settings::Settings chosen;
+    chosen.display.scale = static_cast<platform::Scaling>(m_scale->currentIndex());
+    chosen.display.screen = m_screen->currentData().toString().toStdString();
+    for (std::size_t i = 0; i < m_keys.size(); ++i)
+        chosen.keys.names[i] = m_keys[i]->keys();
+    chosen.game.language = texts::LanguageCodes.at(static_cast<std::size_t>(m_language->currentIndex())).language;
+    chosen.game.pauseWhenInactive = m_pause->isChecked();
+    chosen.sound.volume = platform::Volume(m_volume->value());
+    chosen.sound.mute = m_mute->isChecked();
+    chosen.gamepad.rumble = m_rumble->isChecked();
+    return chosen;
+}
+
+void SettingsDialog::accept()
+{
+    // Enter reaches here even while Save is greyed out.
+    if (!m_save->isEnabled())
+        return;
+    try {
+        saveSettings(m_file, settings::textsOf(chosen()));
+    } catch (const platform::Error& error) {
+        std::cerr << "vantor-settings: the settings could not be saved to " << m_file.string() << ": " << error.what() << "\n";
+        QMessageBox::critical(this, QStringLiteral("Settings not saved"),
+            QStringLiteral("The settings could not be saved to\n%1\n\n%2.\n\nNothing was changed.")
+                .arg(QString::fromStdString(m_file.string()), QString::fromUtf8(error.what())));
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace settingswindow

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "settings/Settings.h"
+#include "settingswindow/KeyButton.h"
+#include "settingswindow/TestSound.h"
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+namespace settingswindow {
+
+// Every setting of the player on one page. Save (Enter) writes them into the
+// settings file and closes; a file that cannot be written is told in a box
+// and nothing changes. Escape closes without saving.
+class SettingsDialog : public QDialog {
+public:
+    SettingsDialog(std::filesystem::path file, const settings::Settings& current);
+
+    // The settings as the page shows them.
+    settings::Settings chosen() const;
+
+    void accept() override;
+
+private:
+    QWidget* displayGroup(const settings::DisplaySettings& display);
+    QWidget* keysGroup(const settings::KeySettings& keys);
+    QWidget* gameGroup(const settings::GameSettings& game);
+    QWidget* soundGroup(const settings::SoundSettings& sound, const settings::GamepadSettings& gamepad);
+    void showConflicts();
+    void orderTabs(QWidget* close);
+
+    std::filesystem::path m_file;
+    QComboBox* m_scale = nullptr;
+    QComboBox* m_screen = nullptr;
+    std::array<KeyButton*, settings::KeyActions.size()> m_keys {};
+    QLabel* m_conflicts = nullptr;
+    QComboBox* m_language = nullptr;
+    QCheckBox* m_pause = nullptr;
+    QSpinBox* m_volume = nullptr;
+    QCheckBox* m_mute = nullptr;
+    QCheckBox* m_rumble = nullptr;
+    QPushButton* m_test = nullptr;
+    QPushButton* m_defaults = nullptr;
+    QPushButton* m_save = nullptr;
+    TestSound m_sound;
+};
+
+} // namespace settingswindow

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "settings/SettingsText.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace settingswindow {
+
+// Puts `settings` into the settings file at `path` (see withSettings), making
+// its folder where there is none, with the safe save of the game's progress:
+// the old file stays whole until the new one is complete on disk. Throws
+// platform::Error saying why the file cannot be read or written; the file is
+// then as it was.
+void saveSettings(const std::filesystem::path& path, const std::vector<settings::SettingText>& settings);
+
+} // namespace settingswindow

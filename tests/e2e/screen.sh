@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# End-to-end tests of --screen on a desktop of two monitors: weston with two
+# 1024 x 768 outputs, screen0 and screen1, shown side by side on the private X
+# server. The game named the second one puts the title and the game window there.
+#   screen.sh PROGRAM ASSETS SCENARIO
+# Scenarios:
+#   native     on Wayland, --screen=screen1 (the compositor's output name)
+#   xwayland   as an X11 client of weston's Xwayland, --screen=XWAYLAND1 (its RandR name)
+#   unknown    a name no monitor has: one line on standard error, the primary monitor
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+assets=$2
+scenario=$3
+export XVFB_SCREEN=2048x768 WESTON_OUTPUTS=2 WESTON_SIZE=1024x768
+# shellcheck source=xvfb.sh
+. "$here/xvfb.sh"
+# shellcheck source=weston.sh
+. "$here/weston.sh"
+
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+mkdir "$work/Levels" "$work/User"
+shot=$work/screen.png
+printf '%s\r\n' 1200 600 100 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
+printf '1\r\n10' >"$work/User/Userdata.usd"
+
+start_xvfb
+start_weston "$([ "$scenario" = xwayland ] && echo xwayland || echo native)"
+
+e2e_second_output_window() {
+  SECOND=$(xwininfo -root -children | awk '/"Weston Compositor - screen1"/ { print $1; exit }')
+  [ -n "$SECOND" ]
+}
+# Both output windows open at the X server's top-left: the second goes to its right.
+wait_until "$E2E_WAIT" e2e_second_output_window || fail "weston opened no second output"
+xdotool windowmove "$SECOND" 1024 0
+
+# title_on LEFT: the title's background (rows 100 to 415, which the word pictures
+# leave alone) fills the output whose left edge is LEFT. Sets WHY.
+title_on() {
+  local error
+  screenshot "$shot"
+  convert "$shot" -crop "1024x316+$1+100" +repage "$work/shown.png"
+  convert "$assets/title-background.jpg" -crop 1024x316+0+100 +repage "$work/picture.png"
+  error=$(compare -metric RMSE "$work/shown.png" "$work/picture.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+  WHY="the title is not on the output at x $1 (RMSE $error)"
+  awk -v e="$error" 'BEGIN { exit !(e != "" && e < 0.05) }'
+}
+
+# The full health bar at its unscaled place on the output at x LEFT.
+frame_on() {
+  screenshot "$shot"
+  pixels_are "$shot" "$(($1 + 500)) 758 0,255,0 health bar on the output at x $1"
+}
+
+# The program's X11 windows lie on the second Xwayland output, from x 1024.
+e2e_x11_window_on_second() {
+  local id x
+  id=$(DISPLAY=$XWAYLAND_DISPLAY find_windows "$1" | head -n 1)
+  [ -n "$id" ] || return 1
+  x=$(DISPLAY=$XWAYLAND_DISPLAY xdotool getwindowgeometry --shell "$id" | sed -n 's/^X=//p')
+  WHY="window $1 at x $x"
+  [ "$x" -ge 1024 ]
+}
+
+case $scenario in
+native)
+  start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=screen1
+  wait_for_screen title_on 1024
+  click_at $((1024 + 233)) 487
+  wait_for_screen frame_on 1024
+  ;;
+xwayland)
+  start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM DISPLAY="$XWAYLAND_DISPLAY" WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=XWAYLAND1
+  # Weston's X window manager places X11 windows itself, keeping the output
+  # but not the full-screen state: the windows' places are what is checked.
+  wait_for_screen e2e_x11_window_on_second Form2
+  wait_for_screen title_on 1024
+  click_at $((1024 + 233)) 487
+  wait_for_screen e2e_x11_window_on_second Form1
+  ;;
+unknown)
+  start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=HDMI-9
+  wait_for_screen title_on 0
+  [ "$(grep -c "no screen named 'HDMI-9'" "$E2E_LOGS/ProjectVantor.log")" -eq 1 ] || fail "no line about the unknown screen: $(cat "$E2E_LOGS/ProjectVantor.log")"
+  ;;
+*)
+  fail "no scenario $scenario"
+  ;;
+esac
+echo "ok: $scenario"

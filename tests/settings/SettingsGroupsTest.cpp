@@ -1,0 +1,220 @@
+#include "settings/ReadSettings.h"
+#include "settings/SettingsText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings::KeyAction;
+using texts::Language;
+using Names = std::vector<std::string>;
+
+// The settings a file of `text` gives, and what was said on standard error.
+struct Read {
+    settings::Settings settings;
+    std::string err;
+};
+
+class GroupsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "vantor-groups-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    Read read(const std::string& text)
+    {
+        // A new name each time: Qt keeps a file it has read and may not see
+        // a change that keeps its size within the same second.
+        const fs::path file = folder / ("vantor-" + std::to_string(++reads) + ".conf");
+        std::ofstream(file, std::ios::binary) << text;
+        std::ostringstream err;
+        Read result { settings::readSettings(file, "ProjectVantor", err), {} };
+        result.err = err.str();
+        return result;
+    }
+
+    fs::path folder;
+    int reads = 0;
+};
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(GroupsFile, GameSoundAndGamepadValuesOrTheirDefaultsWithOneLineEach)
+{
+    struct Case {
+        const char* text;
+        Language language;
+        bool pause;
+        int volume;
+        bool mute;
+        bool rumble;
+        std::vector<const char*> said; // one line each, in order
+    };
+    const std::vector<Case> cases = {
+        { "", Language::Russian, false, 100, false, true, {} },
+        { "[game]\nlanguage=en\npause-when-inactive=true\n[sound]\nvolume=0\nmute=true\n[gamepad]\nrumble=false\n",
+            Language::English, true, 0, true, false, {} },
+        { "[game]\nlanguage=ru\n[sound]\nvolume=100\nmute=false\n[gamepad]\nrumble=true\n", Language::Russian, false, 100, false, true, {} },
+        { "[sound]\nvolume = 37 \n", Language::Russian, false, 37, false, true, {} },
+        { "[sound]\nvolume=37 ; quiet\n", Language::Russian, false, 37, false, true, {} },
+        { "[game]\nlanguage=de\n", Language::Russian, false, 100, false, true, { "[game] language: 'de' is not one of ru, en" } },
+        { "[game]\nlanguage=EN\n", Language::Russian, false, 100, false, true, { "'EN'" } },
+        { "[game]\npause-when-inactive=yes\n", Language::Russian, false, 100, false, true, { "[game] pause-when-inactive: 'yes' is not true or false" } },
+        { "[game]\npause-when-inactive=1\n", Language::Russian, false, 100, false, true, { "'1'" } },
+        { "[sound]\nvolume=101\n", Language::Russian, false, 100, false, true, { "[sound] volume: '101' is not a whole number from 0 to 100" } },
+        { "[sound]\nvolume=-1\n", Language::Russian, false, 100, false, true, { "'-1'" } },
+        { "[sound]\nvolume=50%\n", Language::Russian, false, 100, false, true, { "'50%'" } },
+        { "[sound]\nvolume=4.5\n", Language::Russian, false, 100, false, true, { "'4.5'" } },
+        { "[sound]\nvolume=\n", Language::Russian, false, 100, false, true, { "volume: ''" } },
+        { "[sound]\nvolume=99999999999\n", Language::Russian, false, 100, false, true, { "'99999999999'" } },
+        { "[sound]\nmute=TRUE\n", Language::Russian, false, 100, false, true, { "[sound] mute: 'TRUE'" } },
+        { "[gamepad]\nrumble=off\n", Language::Russian, false, 100, false, true, { "[gamepad] rumble: 'off'" } },
+        // Each bad value is told; the good ones beside it stand.
+        { "[game]\nlanguage=fr\npause-when-inactive=true\n[sound]\nvolume=loud\nmute=true\n", Language::Russian, true, 100, true, true,
+            { "language: 'fr'", "volume: 'loud'" } },
+        { "[sound]\nvolume=10\nvolume=20\n", Language::Russian, false, 20, false, true, {} },
+        // A key in the wrong group is another setting.
+        { "[game]\nvolume=5\nmute=true\n", Language::Russian, false, 100, false, true, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Read r = read(c.text);
+        EXPECT_EQ(r.settings.game.language, c.language);
+        EXPECT_EQ(r.settings.game.pauseWhenInactive, c.pause);
+        EXPECT_EQ(r.settings.sound.volume.percent(), c.volume);
+        EXPECT_EQ(r.settings.sound.mute, c.mute);
+        EXPECT_EQ(r.settings.gamepad.rumble, c.rumble);
+        const auto lines = linesOf(r.err);
+        ASSERT_EQ(lines.size(), c.said.size()) << r.err;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_NE(lines[i].find(c.said[i]), std::string::npos) << lines[i];
+            EXPECT_NE(lines[i].find("; the default is used"), std::string::npos) << lines[i];
+        }
+    }
+}
+
+TEST_F(GroupsFile, KeysAreTheirNamesOrTheActionsDefaultsWithOneLineEach)
+{
+    struct Case {
+        const char* text;
+        KeyAction action;
+        Names keys;
+        std::vector<const char*> said;
+    };
+    const Names torpedo { "Alt_L", "Alt_R", "Meta_L", "Meta_R", "ISO_Level3_Shift" };
+    const std::vector<Case> cases = {
+        { "", KeyAction::Torpedo, torpedo, {} },
+        { "", KeyAction::Continue, { "Return", "KP_Enter" }, {} },
+        { "[keys]\ntorpedo=Control_L\n", KeyAction::Torpedo, { "Control_L" }, {} },
+        { "[keys]\nup=w\n", KeyAction::Up, { "w" }, {} },
+        { "[keys]\nup=w, Up\n", KeyAction::Up, { "w", "Up" }, {} },
+        { "[keys]\nup=w,Up KP_8\n", KeyAction::Up, { "w", "Up", "KP_8" }, {} },
+        { "[keys]\nup=\"w, Up\"\n", KeyAction::Up, { "w", "Up" }, {} },
+        { "[keys]\nup=  w   w  \n", KeyAction::Up, { "w" }, {} },
+        { "[keys]\nup=z\nup=w\n", KeyAction::Up, { "w" }, {} },
+        // A key Alt no longer has is free for another action.
+        { "[keys]\ntorpedo=Control_L\nlaser=Alt_L space\n", KeyAction::Laser, { "Alt_L", "space" }, {} },
+        { "[keys]\nup=Spcae\n", KeyAction::Up, { "Up", "KP_Up" }, { "[keys] up: 'Spcae' is not an X11 key name" } },
+        // Names are matched exactly: "Space" is not a key.
+        { "[keys]\nlaser=Space\n", KeyAction::Laser, { "space" }, { "'Space' is not" } },
+        { "[keys]\nlaser=x Bogus\n", KeyAction::Laser, { "space" }, { "'Bogus' is not" } },
+        { "[keys]\nlaser=\n", KeyAction::Laser, { "space" }, { "[keys] laser: names no key" } },
+        { "[keys]\nlaser=, ,\n", KeyAction::Laser, { "space" }, { "names no key" } },
+        // A key another action keeps by default: the player's choice goes.
+        { "[keys]\nup=space\n", KeyAction::Up, { "Up", "KP_Up" }, { "[keys] up: 'space' is also the key of laser" } },
+        { "[keys]\nup=space\n", KeyAction::Laser, { "space" }, { "up:" } },
+        // Two choices that share a key: the later one goes.
+        { "[keys]\nup=w\ndown=w\n", KeyAction::Up, { "w" }, { "[keys] down: 'w' is also the key of up" } },
+        { "[keys]\nup=w\ndown=w\n", KeyAction::Down, { "Down", "KP_Down" }, { "down:" } },
+        // Shift does not make another key.
+        { "[keys]\npause=P\n", KeyAction::Pause, { "P" }, {} },
+        { "[keys]\nup=P\n", KeyAction::Up, { "Up", "KP_Up" }, { "'P' is also the key of pause" } },
+        // Undone, a choice's default takes back a key another choice took: that one goes too.
+        { "[keys]\nup=w\ndown=w\nleft=Down\n", KeyAction::Left, { "Left", "KP_Left" },
+            { "down: 'w' is also the key of up", "left: 'Down' is also the key of down" } },
+        // Keys swapped between two actions are no conflict.
+        { "[keys]\nup=space\nlaser=Up\n", KeyAction::Up, { "space" }, {} },
+        { "[display]\nlaser=x\n", KeyAction::Laser, { "space" }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Read r = read(c.text);
+        EXPECT_EQ(r.settings.keys[c.action], c.keys);
+        EXPECT_TRUE(settings::keyConflicts(r.settings.keys.names).empty());
+        const auto lines = linesOf(r.err);
+        ASSERT_EQ(lines.size(), c.said.size()) << r.err;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_NE(lines[i].find(c.said[i]), std::string::npos) << lines[i];
+    }
+}
+
+TEST(KeyConflicts, NameEachSharedKeyWithItsTwoActions)
+{
+    settings::KeyNames names = settings::defaultKeyNames();
+    EXPECT_TRUE(settings::keyConflicts(names).empty());
+    names[static_cast<std::size_t>(KeyAction::Title)] = { "space", "Up" };
+    names[static_cast<std::size_t>(KeyAction::Pause)] = { "Space" };
+    const auto conflicts = settings::keyConflicts(names);
+    ASSERT_EQ(conflicts.size(), 2u);
+    EXPECT_EQ(conflicts[0].name, "Up");
+    EXPECT_EQ(conflicts[0].first, KeyAction::Up);
+    EXPECT_EQ(conflicts[0].second, KeyAction::Title);
+    EXPECT_EQ(conflicts[1].name, "space");
+    EXPECT_EQ(conflicts[1].first, KeyAction::Laser);
+    EXPECT_EQ(conflicts[1].second, KeyAction::Title);
+}
+
+TEST_F(GroupsFile, EverySettingWrittenAsTextReadsBackAsItself)
+{
+    settings::Settings chosen;
+    chosen.display.scale = platform::Scaling::Fit;
+    chosen.display.screen = "HDMI-1";
+    chosen.keys.names[static_cast<std::size_t>(KeyAction::Torpedo)] = { "Control_L", "Control_R" };
+    chosen.keys.names[static_cast<std::size_t>(KeyAction::Laser)] = { "Alt_L" };
+    chosen.game.language = Language::English;
+    chosen.game.pauseWhenInactive = true;
+    chosen.sound.volume = platform::Volume(7);
+    chosen.sound.mute = true;
+    chosen.gamepad.rumble = false;
+    std::string text;
+    std::string group;
+    for (const settings::SettingText& setting : settings::textsOf(chosen)) {
+        if (setting.group != group)
+            text += "[" + (group = setting.group) + "]\n";
+        text += setting.key + "=" + setting.value + "\n";
+    }
+    const Read r = read(text);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(settings::textsOf(r.settings), settings::textsOf(chosen)) << text;
+    EXPECT_EQ(r.settings.keys[KeyAction::Torpedo], (Names { "Control_L", "Control_R" }));
+}
+
+TEST(Volume, StaysWithin0To100)
+{
+    EXPECT_EQ(platform::Volume().percent(), 100);
+    EXPECT_EQ(platform::Volume(-5).percent(), 0);
+    EXPECT_EQ(platform::Volume(55).percent(), 55);
+    EXPECT_EQ(platform::Volume(1000).percent(), 100);
+}
+
+} // namespace

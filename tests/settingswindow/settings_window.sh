@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# End-to-end tests of vantor-settings on a private X server, driven with the
+# keyboard alone.
+#   settings_window.sh SETTINGS GAME ASSETS SCENARIO
+# Scenarios:
+#   save          the display mode and the torpedo key changed and saved: the
+#                 file holds both, keeps its other lines, and the game starts
+#                 in that display mode
+#   conflict      a key given to two actions: Enter saves nothing until the
+#                 default keys are restored
+#   read-only     a settings file without write permission in a folder that
+#                 cannot be written: the box says why, the file is unchanged
+#   not-a-folder  a file where the settings folder belongs: the same
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+settings=$1
+game=$2
+assets=$3
+scenario=$4
+# shellcheck source=../e2e/xvfb.sh
+. "$here/../e2e/xvfb.sh"
+
+work=$(mktemp -d)
+on_exit 'chmod -R u+w "$work"; rm -rf "$work"'
+export XDG_CONFIG_HOME=$work/config
+folder=$XDG_CONFIG_HOME/vantor
+file=$folder/vantor.conf
+log=$E2E_LOGS/vantor-settings.log
+mkdir -p "$folder"
+printf '; my own\n[display]\nscale=none\nbrightness=3\n\n[later]\nx=1\n' >"$file"
+
+start_xvfb
+start_program vantor-settings "$work" "$settings"
+focus "Vantor settings"
+
+# Alt+Y goes to the display mode, Down makes it integer; Alt+T waits for the
+# torpedo's key, Control_L is it; Enter saves.
+change_and_save() {
+  xdotool key alt+y Down alt+t Control_L Return
+}
+
+# listing: every path under the work folder with its bytes' checksum.
+listing() {
+  (cd "$work" && find . -print0 | sort -z | xargs -0 -I{} sh -c 'printf "%s " "{}"; [ -f "{}" ] && md5sum <"{}" || echo' )
+}
+
+e2e_saved_by_return() {
+  xdotool key Return
+  wait_until 2 e2e_ended "$APP_PID"
+}
+
+has_line() {
+  grep -qxF -- "$1" "$file" || fail "the saved file has no line '$1': $(cat "$file")"
+}
+
+e2e_said() {
+  grep -qF -- "$1" "$log"
+}
+
+# The dialog stays after a refused save; its box names the reason (also on
+# standard error, which the test reads) and Enter closes it; Escape closes
+# the dialog. Nothing under the work folder changed.
+expect_refused() {
+  local before reason=$1 dialog box
+  before=$(listing)
+  dialog=$(wait_for_window "Vantor settings") || fail "no settings window"
+  change_and_save
+  box=$(wait_for_window "Settings not saved") || fail "no box told of the refused save"
+  wait_until "$E2E_WAIT" e2e_focus_is "$box" || fail "the box does not have the keyboard"
+  wait_until "$E2E_WAIT" e2e_said "could not be saved to $file: $reason" ||
+    fail "no reason '$reason' was given: $(cat "$log")"
+  wait_until "$E2E_WAIT" e2e_box_closed_by_return "Settings not saved" || fail "Enter does not close the box"
+  # Without a window manager nobody hands the keyboard back to the dialog.
+  focus_window "$dialog"
+  xdotool key Escape
+  wait_for_exit
+  [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
+  [ "$(listing)" = "$before" ] || fail "a refused save changed files: $(diff <(echo "$before") <(listing))"
+}
+
+# The title's background at its place in integer mode on 1920 x 1080: whole
+# scale 1, centred at (448, 156). Sets WHY.
+title_centred() {
+  local error
+  screenshot "$work/shot.png"
+  convert "$work/shot.png" -crop 1024x416+448+156 +repage "$work/shown.png"
+  convert "$assets/title-background.jpg" -crop 1024x416+0+0 +repage "$work/picture.png"
+  error=$(compare -metric RMSE "$work/shown.png" "$work/picture.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+  WHY="the title background at (448, 156) differs from its picture by $error (RMSE)"
+  awk -v e="$error" 'BEGIN { exit !(e != "" && e < 0.08) }'
+}
+
+case $scenario in
+save)
+  change_and_save
+  wait_for_exit
+  [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
+  for line in "; my own" "[display]" "scale=integer" "brightness=3" "[later]" "x=1" "[keys]" \
+    "torpedo=Control_L" "laser=space" "[game]" "language=ru" "[sound]" "volume=100"; do
+    has_line "$line"
+  done
+  [ "$(grep -c '^scale=' "$file")" -eq 1 ] || fail "scale is in the file more than once: $(cat "$file")"
+  [ -z "$(find "$folder" -name '.*')" ] || fail "the save left files behind: $(ls -a "$folder")"
+  # The game reads the file without a word and shows its title scaled.
+  mkdir "$work/Levels" "$work/User"
+  printf '%s\r\n' -90 600 100 0 -20 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
+  printf '1\r\n10' >"$work/User/Userdata.usd"
+  start_program ProjectVantor "$work" "$game"
+  wait_for_screen title_centred
+  ! grep -q "vantor.conf" "$E2E_LOGS/ProjectVantor.log" || fail "the game complained: $(cat "$E2E_LOGS/ProjectVantor.log")"
+  ;;
+conflict)
+  # Space, the laser's key, for the torpedo too: Enter cannot save. Alt+F
+  # restores the default keys, a moment after the key (a mnemonic clicks its
+  # button so): Enter is pressed again until it saves.
+  xdotool key alt+t space Return alt+f
+  wait_until "$E2E_WAIT" e2e_saved_by_return || fail "Enter does not save once the default keys are back"
+  wait_for_exit
+  has_line "laser=space"
+  has_line "torpedo=Alt_L Alt_R Meta_L Meta_R ISO_Level3_Shift"
+  has_line "brightness=3"
+  ;;
+read-only)
+  chmod a-w "$file" "$folder"
+  expect_refused "File access denied"
+  ;;
+not-a-folder)
+  rm -r "$folder"
+  echo "not a folder" >"$folder"
+  expect_refused "Its folder $folder cannot be made"
+  ;;
+*)
+  fail "no scenario $scenario"
+  ;;
+esac
+echo ok
