@@ -22,6 +22,7 @@ int main(int argc, char** argv)
         return 1;
     }
     platform::QtBackend backend(argc, argv, "Vantor", "vantor");
+    backend.enableGamepads({}, "ProjectVantor");
     if (!mute && !SoundMutedByEnvironment())
         backend.enableSound("ProjectVantor");
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));

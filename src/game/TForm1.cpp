@@ -24,6 +24,7 @@ TForm1::TForm1()
     onClose = [this] { FormClose(); };
     onKeyDown = [this](std::uint16_t key, platform::ShiftState shift) { FormKeyDown(key, shift); };
     onKeyUp = [this](std::uint16_t key, platform::ShiftState shift) { FormKeyUp(key, shift); };
+    padScene = [this] { return PadSceneNow(); };
 
     LoadSpriteSheets(*this);
     LoadSounds();

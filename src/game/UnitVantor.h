@@ -49,6 +49,8 @@ public:
     void FormKeyUp(std::uint16_t key, platform::ShiftState shift);
     void CorrectNumber(std::int32_t code, const std::string& fileName);
     void BeginLevel();
+    // What a gamepad's buttons mean in the state play is in now.
+    platform::PadScene PadSceneNow() const;
 
 private:
     void EnterAction();

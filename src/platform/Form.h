@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
 #include "platform/Keys.h"
+#include "platform/PadScene.h"
 
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,10 @@ public:
     std::function<void()> onClose;
     std::function<void(std::uint16_t key, ShiftState shift)> onKeyDown;
     std::function<void(std::uint16_t key, ShiftState shift)> onKeyUp;
+    // What a gamepad's buttons mean here now; asked at each press.
+    std::function<PadScene()> padScene = [] { return PadScene::None; };
+    // The control that A and Start click in the Menu scene.
+    Control* padConfirm = nullptr;
 
     template<class C, class... Args>
     C& add(Args&&... args)

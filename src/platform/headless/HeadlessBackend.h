@@ -57,6 +57,10 @@ public:
     void clearSounds();
 
     bool onScreen(const Form& form) const;
+    // The form shown last that is still shown: the one keys and pads act on.
+    Form* keyboardForm() const { return m_shown.empty() ? nullptr : m_shown.back(); }
+    // Runs at each rumble the program asks for; unset, nothing shakes.
+    std::function<void(Rumble)> onRumble;
     bool quitRequested() const { return m_quit; }
     int exitStatus() const { return m_exitStatus; }
 
@@ -74,6 +78,7 @@ public:
     void formDestroyed(Form& form) override;
     void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
     void playSound(const SoundClip& clip) override;
+    void rumble(Rumble kind) override;
     // Returns at once: a test drives the loop with advance().
     int runLoop() override;
     void quit(int exitStatus) override;
@@ -95,7 +100,7 @@ private:
     std::vector<Scheduled> m_timers;
     // Timers whose handler is running, innermost last.
     std::vector<const Timer*> m_firing;
-    std::vector<const Form*> m_shown;
+    std::vector<Form*> m_shown;
     std::vector<Box> m_boxes;
     // A ring of SoundsKept entries once full; m_soundCount counts every play.
     std::vector<PlayedSound> m_sounds;

@@ -22,6 +22,8 @@ public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
 
+    Form& form() const { return m_form; }
+
     // Creates the form's push buttons as native buttons.
     void createButtons();
 

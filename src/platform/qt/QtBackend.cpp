@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Timer.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/GamepadPump.h"
 #include "platform/qt/X11Presenter.h"
 #include "platform/qt/X11SharedMemory.h"
 #include "platform/audio/SoundDevice.h"
@@ -127,6 +128,7 @@ struct QtBackend::Private {
     std::unique_ptr<QApplication> application;
     std::unordered_map<Timer*, TimerSlot> timers;
     std::unique_ptr<SoundDevice> sound;
+    std::unique_ptr<GamepadPump> gamepads;
     // The form window shown last: a box's parent when no form has the keyboard.
     FormWindow* lastShown = nullptr;
     bool quitRequested = false;
@@ -172,6 +174,22 @@ void QtBackend::playSound(const SoundClip& clip)
 {
     if (d->sound)
         d->sound->play(clip);
+}
+
+void QtBackend::enableGamepads(GamepadOptions options, const std::string& program)
+{
+    if (d->gamepads)
+        return;
+    d->gamepads = std::make_unique<GamepadPump>([] {
+        auto* window = dynamic_cast<FormWindow*>(QApplication::activeWindow());
+        return window ? &window->form() : nullptr;
+    }, options, program);
+}
+
+void QtBackend::rumble(Rumble kind)
+{
+    if (d->gamepads)
+        d->gamepads->gamepads().rumble(kind);
 }
 
 Size QtBackend::screenSize() const

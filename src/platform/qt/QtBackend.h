@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/gamepad/Gamepads.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ public:
     // program is silent. `program` starts the one line that tells of a
     // missing or busy device.
     void enableSound(std::string program);
+    // Lets game controllers play, plugged in now or later; their keys go to
+    // the form with the keyboard. Call it before enableSound: SDL starts its
+    // parts on one thread at a time.
+    void enableGamepads(GamepadOptions options, const std::string& program);
 
     Size screenSize() const override;
     std::unique_ptr<PixelMemory> surfaceMemory(Size size) override;
@@ -39,6 +44,7 @@ public:
     void formDestroyed(Form& form) override;
     void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
     void playSound(const SoundClip& clip) override;
+    void rumble(Rumble kind) override;
     int runLoop() override;
     void quit(int exitStatus) override;
 
