@@ -20,6 +20,7 @@ public:
     ~GamepadPump() override;
 
     Gamepads& gamepads() { return m_gamepads; }
+    bool polling() const { return m_poll.isActive(); }
 
 private:
     void pump();

@@ -186,6 +186,8 @@ void QtBackend::enableGamepads(GamepadOptions options, const std::string& progra
     }, options, program);
 }
 
+bool QtBackend::gamepadsPolling() const { return d->gamepads && d->gamepads->polling(); }
+
 void QtBackend::rumble(Rumble kind)
 {
     if (d->gamepads)

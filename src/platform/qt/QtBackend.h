@@ -33,6 +33,8 @@ public:
     // the form with the keyboard. Call it before enableSound: SDL starts its
     // parts on one thread at a time.
     void enableGamepads(GamepadOptions options, const std::string& program);
+    // Whether the program wakes to ask SDL for news: only while a pad is connected.
+    bool gamepadsPolling() const;
 
     Size screenSize() const override;
     std::unique_ptr<PixelMemory> surfaceMemory(Size size) override;
