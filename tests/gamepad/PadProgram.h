@@ -20,6 +20,9 @@ protected:
     void tilt(SDL_GameControllerAxis axis, int position);
     void pull(SDL_GameControllerAxis trigger, bool pulled) { tilt(trigger, pulled ? 32767 : -32768); }
 
+    struct RealPadsIgnored {
+        RealPadsIgnored() { VirtualPad::ignoreRealPads(); }
+    } realPadsIgnored;
     platform::Gamepads gamepads;
     std::unique_ptr<VirtualPad> pad;
 };

@@ -28,6 +28,7 @@ TEST(QtPump, APadOnTheTitleStartsTheGameAndAPadUnpluggedStopsThePolling)
     char* argv[] = { name, option, offscreen, nullptr };
     QtBackend backend(argc, argv, "Vantor", "vantor");
     // SDL runs before the service starts, so the pad is there at its start.
+    VirtualPad::ignoreRealPads();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
     auto pad = std::make_unique<VirtualPad>();
     backend.enableGamepads({}, "gamepad_qt_tests");

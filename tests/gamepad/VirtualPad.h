@@ -10,6 +10,9 @@
 // controls change when the gamepad service next pumps SDL's events.
 class VirtualPad {
 public:
+    // Before SDL starts: the tests see their own pads alone, never one of the machine's.
+    static void ignoreRealPads() { SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0x0000/0x0000"); }
+
     explicit VirtualPad(bool canRumble = true);
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
