@@ -67,6 +67,8 @@ int main(int argc, char** argv)
     platform::QtBackend backend(argc, argv, "Vantor", "vantor");
     backend.chooseDisplay(settings.display.scale, settings.display.screen, "ProjectVantor");
     backend.setKeyBindings(keyBindingsOf(settings.keys));
+    // Before the sound: SDL starts its parts on one thread at a time.
+    backend.enableGamepads({ .rumble = settings.gamepad.rumble }, "ProjectVantor");
     if (!mute && !settings.sound.mute && !settings.sound.volume.silent() && !SoundMutedByEnvironment())
         backend.enableSound("ProjectVantor", settings.sound.volume);
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));

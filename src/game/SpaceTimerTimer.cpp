@@ -1,6 +1,7 @@
 #include "game/UnitVantor.h"
 #include "game/Sounds.h"
 #include "platform/drawing/DeferredDrawing.h"
+#include "platform/component/Rumble.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -134,6 +135,7 @@ void flyEnemyShots(Canvas& canvas)
             Player.Health = wrap::sub(Player.Health, shot.Damage);
             shot.Active = 0;
             PlaySound(Sound::ShipHit);
+            platform::rumble(platform::Rumble::Short);
             chooseBarColour();
         }
     }
@@ -265,9 +267,7 @@ void present(TForm1& form, platform::DeferredDrawing& drawing)
 // there is no last enemy, and the level cannot end.
 void endLevelWhenLastEnemyIsGone(TForm1& form)
 {
-    if (EnemyCount < 1 || EnemyCount > MaxEnemies)
-        return;
-    if (Enemies[EnemyCount].X >= LevelEndX)
+    if (!LastEnemyGone())
         return;
     form.SpaceTimer.setEnabled(false);
     Level = wrap::add(Level, 1);
@@ -278,6 +278,8 @@ void endLevelWhenLastEnemyIsGone(TForm1& form)
 }
 
 } // namespace
+
+bool LastEnemyGone() { return EnemyCount >= 1 && EnemyCount <= MaxEnemies && Enemies[EnemyCount].X < LevelEndX; }
 
 void TForm1::SpaceTimerTimer()
 {
@@ -294,6 +296,7 @@ void TForm1::SpaceTimerTimer()
     if (Player.Health <= 0) {
         Player.Explode();
         PlaySound(Sound::ShipLost);
+        platform::rumble(platform::Rumble::Long);
     }
     flyEnemies(*this, canvas);
     reloadWhenFirstShotIsGone();

@@ -26,6 +26,7 @@ TForm1::TForm1()
     onKeyDown = [this](std::uint16_t key, platform::ShiftState shift) { FormKeyDown(key, shift); };
     onKeyUp = [this](std::uint16_t key, platform::ShiftState shift) { FormKeyUp(key, shift); };
     onKeyboardLost = [this](platform::KeyboardLoss where) { FormKeyboardLost(where); };
+    padScene = [this] { return PadSceneNow(); };
 
     LoadSpriteSheets(*this);
     LoadSounds();

@@ -47,6 +47,8 @@ public:
     void FormKeyboardLost(platform::KeyboardLoss where);
     void CorrectNumber(std::int32_t code, const std::string& fileName);
     void BeginLevel();
+    // What a gamepad's buttons mean in the state play is in now.
+    platform::PadScene PadSceneNow() const;
 
 private:
     void EnterAction();

@@ -32,6 +32,9 @@ TForm2::TForm2()
     Image3 = addPicture(*this, { 64, 576, 64 + 322, 576 + 143 }, texts::chosenTexts().exitPicture);
     Image2->onClick = [this] { Image2Click(); };
     Image3->onClick = [this] { Image3Click(); };
+    // A pad's A and Start play; the title has nothing else for them.
+    padScene = [] { return platform::PadScene::Menu; };
+    padConfirm = Image2;
 }
 
 void TForm2::Image2Click()

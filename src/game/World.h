@@ -119,3 +119,5 @@ enum class PlayerShot {
 void PlacePlayerShot(PlayerShot kind);
 // Slot 1 has left the screen: the whole pool is free again.
 void ReloadShots();
+// The level's last enemy has passed the left edge, where the level ends.
+bool LastEnemyGone();

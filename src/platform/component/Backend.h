@@ -10,6 +10,7 @@
 namespace platform {
 
 class Form;
+enum class Rumble;
 class SoundClip;
 class Timer;
 
@@ -60,6 +61,8 @@ public:
     // Starts the clip now, mixed with whatever is playing; never waits for the
     // sound device. Without one (muted, missing or busy) nothing is heard.
     virtual void playSound(const SoundClip& clip) = 0;
+    // Shakes the connected gamepads that can; nothing without one.
+    virtual void rumble(Rumble kind) = 0;
 
     // Delivers events until quit() is called; returns the exit status.
     virtual int runLoop() = 0;

@@ -5,6 +5,7 @@
 #include "platform/drawing/FrameMapping.h"
 #include "platform/drawing/Geometry.h"
 #include "platform/component/Keys.h"
+#include "platform/component/PadScene.h"
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,10 @@ public:
     std::function<void(std::uint16_t key, ShiftState shift)> onKeyUp;
     // Runs after the keys held when the keyboard was lost have been released.
     std::function<void(KeyboardLoss where)> onKeyboardLost;
+    // What a gamepad's buttons mean here now; asked at each press.
+    std::function<PadScene()> padScene = [] { return PadScene::None; };
+    // The control that A and Start click in the Menu scene.
+    Control* padConfirm = nullptr;
 
     template<class C, class... Args>
     C& add(Args&&... args)

@@ -191,6 +191,12 @@ void HeadlessBackend::clearSounds()
     m_soundCount = 0;
 }
 
+void HeadlessBackend::rumble(Rumble kind)
+{
+    if (onRumble)
+        onRumble(kind);
+}
+
 int HeadlessBackend::runLoop() { return m_quit ? m_exitStatus : 0; }
 
 void HeadlessBackend::quit(int exitStatus)

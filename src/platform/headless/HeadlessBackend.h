@@ -57,6 +57,8 @@ public:
     void clearSounds();
 
     bool onScreen(const Form& form) const;
+    // Runs at each rumble the program asks for; unset, nothing shakes.
+    std::function<void(Rumble)> onRumble;
     bool quitRequested() const { return m_quit; }
     int exitStatus() const { return m_exitStatus; }
 
@@ -66,7 +68,7 @@ public:
 
     // The keyboard, as a window system hands it round: a form gets it when it
     // is shown and while a box is open the box has it.
-    // The form that has it now, if any.
+    // The form that has it now, if any: the one keys and pads act on.
     Form* keyboardForm() const { return m_keyboard; }
     // Another program's window is activated (or the screen locks, or the
     // window is minimised): the form with the keyboard loses it.
@@ -86,6 +88,7 @@ public:
     void formDestroyed(Form& form) override;
     void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
     void playSound(const SoundClip& clip) override;
+    void rumble(Rumble kind) override;
     // Returns at once: a test drives the loop with advance().
     int runLoop() override;
     void quit(int exitStatus) override;
@@ -108,7 +111,7 @@ private:
     std::vector<Scheduled> m_timers;
     // Timers whose handler is running, innermost last.
     std::vector<const Timer*> m_firing;
-    std::vector<const Form*> m_shown;
+    std::vector<Form*> m_shown;
     Form* m_keyboard = nullptr;
     std::vector<Box> m_boxes;
     // A ring of SoundsKept entries once full; m_soundCount counts every play.

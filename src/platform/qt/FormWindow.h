@@ -29,6 +29,8 @@ public:
     FormWindow(Form& form, const KeyBindings& bindings);
     ~FormWindow() override;
 
+    Form& form() const { return m_form; }
+
     // Creates the form's push buttons as native buttons.
     void createButtons();
 

@@ -4,6 +4,7 @@
 #include "platform/component/Timer.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/X11Keyboard.h"
+#include "platform/qt/GamepadPump.h"
 #include "platform/qt/X11Presenter.h"
 #include "platform/qt/X11SharedMemory.h"
 #include "platform/sound/device/SoundDevice.h"
@@ -133,6 +134,7 @@ struct QtBackend::Private {
     std::unordered_map<Timer*, TimerSlot> timers;
     std::unique_ptr<SoundDevice> sound;
     KeyBindings keys;
+    std::unique_ptr<GamepadPump> gamepads;
     // The form window shown last: a box's parent when no form has the keyboard.
     FormWindow* lastShown = nullptr;
     Scaling scaling = Scaling::None;
@@ -209,6 +211,24 @@ void QtBackend::chooseDisplay(Scaling scaling, const std::string& screenName, co
 QScreen* QtBackend::screen() const
 {
     return d->chosenScreen ? d->chosenScreen.data() : QGuiApplication::primaryScreen();
+}
+
+void QtBackend::enableGamepads(GamepadOptions options, const std::string& program)
+{
+    if (d->gamepads)
+        return;
+    d->gamepads = std::make_unique<GamepadPump>([] {
+        auto* window = dynamic_cast<FormWindow*>(QApplication::activeWindow());
+        return window ? &window->form() : nullptr;
+    }, options, program);
+}
+
+bool QtBackend::gamepadsPolling() const { return d->gamepads && d->gamepads->polling(); }
+
+void QtBackend::rumble(Rumble kind)
+{
+    if (d->gamepads)
+        d->gamepads->gamepads().rumble(kind);
 }
 
 Size QtBackend::screenSize() const

@@ -3,6 +3,7 @@
 #include "platform/component/Backend.h"
 #include "platform/sound/Volume.h"
 #include "platform/keys/KeyBindings.h"
+#include "platform/gamepad/Gamepads.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +40,12 @@ public:
     // unknown screen name leaves the primary screen, with a line to standard
     // error that `program` starts.
     void chooseDisplay(Scaling scaling, const std::string& screenName, const std::string& program);
+    // Lets game controllers play, plugged in now or later; their keys go to
+    // the form with the keyboard. Call it before enableSound: SDL starts its
+    // parts on one thread at a time.
+    void enableGamepads(GamepadOptions options, const std::string& program);
+    // Whether the program wakes to ask SDL for news: only while a pad is connected.
+    bool gamepadsPolling() const;
 
     Size screenSize() const override;
     Scaling scaling() const override;
@@ -51,6 +58,7 @@ public:
     void formDestroyed(Form& form) override;
     void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
     void playSound(const SoundClip& clip) override;
+    void rumble(Rumble kind) override;
     int runLoop() override;
     void quit(int exitStatus) override;
 

@@ -1,0 +1,254 @@
+#include "platform/gamepad/Gamepads.h"
+
+#include "platform/gamepad/HotplugWatch.h"
+#include "platform/gamepad/PadKeys.h"
+#include "platform/gamepad/RumblePattern.h"
+#include "platform/gamepad/StickAxis.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+struct Pad {
+    SDL_GameController* controller;
+    SDL_JoystickID id;
+    StickAxis stickX;
+    StickAxis stickY;
+    StickAxis leftTrigger;
+    StickAxis rightTrigger;
+};
+
+std::optional<PadControl> controlOf(Uint8 button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return PadControl::A;
+    case SDL_CONTROLLER_BUTTON_B:
+        return PadControl::B;
+    case SDL_CONTROLLER_BUTTON_START:
+        return PadControl::Start;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return PadControl::Back;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return PadControl::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return PadControl::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return PadControl::DpadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return PadControl::DpadDown;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The player's own mappings beside the settings file.
+std::filesystem::path userMappings()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path folder;
+    if (config && *config == '/')
+        folder = config;
+    else if (home && *home)
+        folder = std::filesystem::path(home) / ".config";
+    else
+        return {};
+    return folder / "vantor" / "gamecontrollerdb.txt";
+}
+
+} // namespace
+
+struct Gamepads::Private {
+    std::function<Form*()> keyboardForm;
+    GamepadOptions options;
+    bool started = false;
+    bool pumping = false;
+    HotplugWatch watch;
+    std::vector<Pad> pads;
+    PadKeys keys;
+
+    Pad* find(SDL_JoystickID id)
+    {
+        auto found = std::find_if(pads.begin(), pads.end(), [id](const Pad& pad) { return pad.id == id; });
+        return found == pads.end() ? nullptr : &*found;
+    }
+
+    void open(int deviceIndex)
+    {
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+        if (id < 0 || find(id))
+            return;
+        if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex))
+            pads.push_back({ controller, id, {}, {}, {}, {} });
+    }
+
+    void close(SDL_JoystickID id)
+    {
+        auto found = std::find_if(pads.begin(), pads.end(), [id](const Pad& pad) { return pad.id == id; });
+        if (found == pads.end())
+            return;
+        SDL_GameControllerClose(found->controller);
+        pads.erase(found);
+        keys.releaseAll(id);
+    }
+
+    void button(SDL_JoystickID id, Uint8 button, bool down)
+    {
+        const auto control = controlOf(button);
+        if (!control || !find(id))
+            return;
+        if (down)
+            keys.press(id, *control, keyboardForm());
+        else
+            keys.release(id, *control);
+    }
+
+    // The axis now points to a new side: what the old side held is let go first.
+    void side(SDL_JoystickID id, StickAxis::Side from, StickAxis::Side to, std::optional<PadControl> negative,
+        PadControl positive)
+    {
+        const auto controlAt = [&](StickAxis::Side side) {
+            return side == StickAxis::Positive ? std::optional(positive) : side == StickAxis::Negative ? negative : std::nullopt;
+        };
+        if (from == to)
+            return;
+        if (auto old = controlAt(from))
+            keys.release(id, *old);
+        if (auto now = controlAt(to))
+            keys.press(id, *now, keyboardForm());
+    }
+
+    void axis(SDL_JoystickID id, Uint8 axis, int position)
+    {
+        Pad* pad = find(id);
+        if (!pad)
+            return;
+        const auto move = [&](StickAxis& stick, std::optional<PadControl> negative, PadControl positive) {
+            const StickAxis::Side from = stick.side();
+            side(id, from, stick.move(position), negative, positive);
+        };
+        switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            move(pad->stickX, PadControl::StickLeft, PadControl::StickRight);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            move(pad->stickY, PadControl::StickUp, PadControl::StickDown);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            move(pad->leftTrigger, std::nullopt, PadControl::LeftTrigger);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            move(pad->rightTrigger, std::nullopt, PadControl::RightTrigger);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void handle(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            open(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            close(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            button(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            axis(event.caxis.which, event.caxis.axis, event.caxis.value);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+Gamepads::Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program)
+    : d(std::make_unique<Private>())
+{
+    d->keyboardForm = std::move(keyboardForm);
+    d->options = options;
+    // SDL would otherwise take over SIGINT and SIGTERM from the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "%s: no gamepads: %s\n", program.c_str(), SDL_GetError());
+        return;
+    }
+    d->started = true;
+    const std::filesystem::path mappings = userMappings();
+    std::error_code error;
+    if (!mappings.empty() && std::filesystem::is_regular_file(mappings, error)
+        && SDL_GameControllerAddMappingsFromFile(mappings.c_str()) < 0)
+        std::fprintf(stderr, "%s: %s: %s\n", program.c_str(), mappings.c_str(), SDL_GetError());
+    pump();
+}
+
+Gamepads::~Gamepads()
+{
+    if (!d->started)
+        return;
+    // The forms may be gone already: nothing is delivered any more.
+    d->keys.forget();
+    for (const Pad& pad : d->pads)
+        SDL_GameControllerClose(pad.controller);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+int Gamepads::hotplugFd() const { return d->started ? d->watch.fd() : -1; }
+
+void Gamepads::pump()
+{
+    // A handler that a pad's event started may open a modal box, whose loop
+    // pumps again: the pads' further events wait until the handler is done.
+    if (!d->started || d->pumping)
+        return;
+    d->pumping = true;
+    struct Done {
+        bool& pumping;
+        ~Done() { pumping = false; }
+    } done { d->pumping };
+    d->watch.drain();
+    SDL_PumpEvents();
+    SDL_Event event;
+    // Everything is taken, the joystick events under the controller ones included,
+    // so that nothing piles up in SDL's queue.
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+        d->handle(event);
+}
+
+bool Gamepads::anyConnected() const { return !d->pads.empty(); }
+
+std::vector<std::string> Gamepads::names() const
+{
+    std::vector<std::string> names;
+    for (const Pad& pad : d->pads) {
+        const char* name = SDL_GameControllerName(pad.controller);
+        names.emplace_back(name ? name : "");
+    }
+    return names;
+}
+
+void Gamepads::rumble(Rumble kind)
+{
+    if (!d->options.rumble)
+        return;
+    const RumblePattern pattern = patternOf(kind);
+    // Pads without motors refuse, which is fine.
+    for (const Pad& pad : d->pads)
+        SDL_GameControllerRumble(pad.controller, pattern.low, pattern.high, pattern.milliseconds);
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/component/Rumble.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Form;
+
+struct GamepadOptions {
+    // Pads that can shake do so when asked.
+    bool rumble = true;
+};
+
+// The game controllers plugged in now, found as they come and go, on SDL's
+// game-controller API. Their buttons, D-pads, sticks and triggers become key
+// events and clicks on the form that has the keyboard, by what that form's
+// padScene says they mean there (see actionFor). Everything runs inside
+// pump(), on the program's one thread; between pumps nothing runs.
+//
+// SDL's mapping database names the common pads; SDL_GAMECONTROLLERCONFIG and
+// the file ${XDG_CONFIG_HOME:-~/.config}/vantor/gamecontrollerdb.txt add more.
+class Gamepads {
+public:
+    // Starts SDL's game-controller subsystem and takes in the pads already
+    // plugged in. Where SDL cannot start, says so in one line on standard
+    // error starting with `program`, and no pad ever acts.
+    Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program);
+    ~Gamepads();
+    Gamepads(const Gamepads&) = delete;
+    Gamepads& operator=(const Gamepads&) = delete;
+
+    // Readable when input devices come or go: then pump(). -1 without one.
+    int hotplugFd() const;
+    // Takes in what happened since the last call: pads plugged in or out,
+    // controls moved. While a pad is connected, call it every few milliseconds.
+    void pump();
+    bool anyConnected() const;
+    // The connected pads' names, in the order they came.
+    std::vector<std::string> names() const;
+
+    void rumble(Rumble kind);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace platform

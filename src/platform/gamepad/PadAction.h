@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/component/PadScene.h"
+#include "platform/gamepad/PadControl.h"
+
+#include <cstdint>
+#include <variant>
+
+namespace platform {
+
+// A key held down while the control is.
+struct PadKey {
+    std::uint16_t key;
+    bool operator==(const PadKey&) const = default;
+};
+// A click on the form's padConfirm control when the control is let go.
+struct PadClick {
+    bool operator==(const PadClick&) const = default;
+};
+using PadAction = std::variant<std::monostate, PadKey, PadClick>;
+
+// What pressing the control does in the scene. It is fixed at the press, so
+// that the release undoes what the press did, whatever the scene is by then.
+PadAction actionFor(PadControl control, PadScene scene);
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/gamepad/Gamepads.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace platform {
+
+// The gamepad service on Qt's event loop. With no pad connected it waits on
+// the hot-plug descriptor alone and never wakes the program; while one is,
+// SDL is asked for the pads' news every few milliseconds.
+class GamepadPump : public QObject {
+public:
+    GamepadPump(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program);
+    ~GamepadPump() override;
+
+    Gamepads& gamepads() { return m_gamepads; }
+    bool polling() const { return m_poll.isActive(); }
+
+private:
+    void pump();
+
+    Gamepads m_gamepads;
+    std::unique_ptr<QSocketNotifier> m_hotplug;
+    QTimer m_poll;
+};
+
+} // namespace platform
