@@ -1,6 +1,6 @@
+#include "game/Sounds.h"
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
-#include "game/Sounds.h"
 #include "gamefiles/Progress.h"
 
 using namespace platform;

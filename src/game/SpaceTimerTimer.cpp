@@ -1,7 +1,7 @@
-#include "game/UnitVantor.h"
 #include "game/Sounds.h"
-#include "platform/drawing/DeferredDrawing.h"
+#include "game/UnitVantor.h"
 #include "platform/component/Rumble.h"
+#include "platform/drawing/DeferredDrawing.h"
 
 #include <algorithm>
 #include <cstdint>

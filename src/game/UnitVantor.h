@@ -3,10 +3,10 @@
 #include "game/Sounds.h"
 #include "game/World.h"
 #include "gamefiles/TextFile.h"
-#include "platform/drawing/DeferredDrawing.h"
 #include "platform/component/Form.h"
-#include "platform/drawing/ImageList.h"
 #include "platform/component/Timer.h"
+#include "platform/drawing/DeferredDrawing.h"
+#include "platform/drawing/ImageList.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "KelmorApp.h"
 #include "LanguageChoice.h"
 
-#include "platform/drawing/Color.h"
 #include "platform/component/Controls.h"
 #include "platform/component/Form.h"
+#include "platform/drawing/Color.h"
 
 #include <gtest/gtest.h>
 

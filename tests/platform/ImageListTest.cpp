@@ -1,7 +1,7 @@
 #include "PixelCheck.h"
 
-#include "platform/drawing/Bitmap.h"
 #include "platform/component/Error.h"
+#include "platform/drawing/Bitmap.h"
 #include "platform/drawing/ImageList.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "HeadlessApp.h"
 #include "PixelCheck.h"
 
-#include "platform/drawing/Bitmap.h"
 #include "platform/component/Form.h"
+#include "platform/drawing/Bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "TitlePictures.h"
 #include "Lettering.h"
 #include "Noise.h"
 #include "Paint.h"
 #include "Random.h"
 #include "Sheets.h"
+#include "TitlePictures.h"
 
 #include <QPainter>
 

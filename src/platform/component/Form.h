@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/drawing/Bitmap.h"
 #include "platform/component/Controls.h"
-#include "platform/drawing/FrameMapping.h"
-#include "platform/drawing/Geometry.h"
 #include "platform/component/Keys.h"
 #include "platform/component/PadScene.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/FrameMapping.h"
+#include "platform/drawing/Geometry.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "platform/drawing/Canvas.h"
 
 #include "platform/drawing/Bitmap.h"
-#include "platform/drawing/Rectangles.h"
 #include "platform/drawing/ClipRect.h"
 #include "platform/drawing/DrawList.h"
+#include "platform/drawing/Rectangles.h"
 
 #include <algorithm>
 #include <cstring>

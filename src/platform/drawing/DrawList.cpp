@@ -1,7 +1,7 @@
 #include "platform/drawing/DrawList.h"
 
-#include "platform/drawing/Rectangles.h"
 #include "platform/drawing/ImageList.h"
+#include "platform/drawing/Rectangles.h"
 
 #include <algorithm>
 #include <utility>

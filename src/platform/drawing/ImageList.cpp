@@ -1,8 +1,8 @@
 #include "platform/drawing/ImageList.h"
 
+#include "platform/component/Error.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/DrawList.h"
-#include "platform/component/Error.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include "platform/component/Form.h"
-#include "platform/sound/Sound.h"
 #include "platform/component/Timer.h"
+#include "platform/sound/Sound.h"
 
 #include <algorithm>
 #include <cstdint>

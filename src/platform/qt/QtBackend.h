@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/component/Backend.h"
-#include "platform/sound/Volume.h"
-#include "platform/keys/KeyBindings.h"
 #include "platform/gamepad/Gamepads.h"
+#include "platform/keys/KeyBindings.h"
+#include "platform/sound/Volume.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/qt/X11Keyboard.h"
 
-#include "platform/qt/DetectableAutoRepeat.h"
 #include "platform/keys/KeyIdentity.h"
+#include "platform/qt/DetectableAutoRepeat.h"
 #include "platform/qt/XcbReply.h"
 #include "platform/qt/XcbXkb.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/sound/Sound.h"
-#include "platform/sound/device/AudioOutput.h"
 #include "platform/sound/Volume.h"
+#include "platform/sound/device/AudioOutput.h"
 
 #include <functional>
 #include <memory>
