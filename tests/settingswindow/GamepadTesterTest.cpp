@@ -59,6 +59,9 @@ TEST_F(GamepadTesterTest, ListsThePadsAsTheyComeAndGo)
     pump.pump();
     EXPECT_EQ(tester.padsText(), NoPad);
     EXPECT_EQ(tester.pressedText(), "");
+    // Nothing here is a stop on the window's Tab order.
+    for (const QWidget* part : tester.findChildren<QWidget*>())
+        EXPECT_EQ(part->focusPolicy(), Qt::NoFocus) << part->metaObject()->className();
 }
 
 TEST_F(GamepadTesterTest, ShowsTheControlsHeldNow)
