@@ -1,6 +1,7 @@
 #include "settingswindow/SettingsDialog.h"
 
 #include "platform/component/Error.h"
+#include "settingswindow/GamepadTester.h"
 #include "settingswindow/SettingsSaver.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ QString qt(std::string_view text)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Settings& current)
+SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Settings& current, platform::GamepadPump& gamepads)
     : m_file(std::move(file))
 {
     setWindowTitle(QStringLiteral("Vantor settings"));
@@ -49,7 +50,8 @@ SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Setti
     auto* left = new QVBoxLayout;
     left->addWidget(displayGroup(current.display));
     left->addWidget(gameGroup(current.game));
-    left->addWidget(soundGroup(current.sound, current.gamepad));
+    left->addWidget(soundGroup(current.sound));
+    left->addWidget(gamepadGroup(current.gamepad, gamepads));
     left->addStretch();
     columns->addLayout(left);
     columns->addWidget(keysGroup(current.keys));
@@ -147,9 +149,9 @@ QWidget* SettingsDialog::gameGroup(const settings::GameSettings& game)
     return group;
 }
 
-QWidget* SettingsDialog::soundGroup(const settings::SoundSettings& sound, const settings::GamepadSettings& gamepad)
+QWidget* SettingsDialog::soundGroup(const settings::SoundSettings& sound)
 {
-    auto* group = new QGroupBox(QStringLiteral("Sound and gamepad"));
+    auto* group = new QGroupBox(QStringLiteral("Sound"));
     auto* form = new QFormLayout(group);
     m_volume = new QSpinBox;
     m_volume->setRange(0, platform::Volume::Full);
@@ -170,9 +172,17 @@ QWidget* SettingsDialog::soundGroup(const settings::SoundSettings& sound, const 
     test->setEnabled(!sound.mute);
     connect(m_mute, &QCheckBox::toggled, test, [test](bool muted) { test->setEnabled(!muted); });
     form->addRow(m_mute);
+    return group;
+}
+
+QWidget* SettingsDialog::gamepadGroup(const settings::GamepadSettings& gamepad, platform::GamepadPump& gamepads)
+{
+    auto* group = new QGroupBox(QStringLiteral("Gamepads"));
+    auto* column = new QVBoxLayout(group);
+    column->addWidget(new GamepadTester(gamepads));
     m_rumble = new QCheckBox(QStringLiteral("Gamepad rum&ble"));
     m_rumble->setChecked(gamepad.rumble);
-    form->addRow(m_rumble);
+    column->addWidget(m_rumble);
     return group;
 }
 

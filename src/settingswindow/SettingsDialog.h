@@ -14,6 +14,10 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 
+namespace platform {
+class GamepadPump;
+}
+
 namespace settingswindow {
 
 // Every setting of the player on one page. Save (Enter) writes them into the
@@ -21,7 +25,7 @@ namespace settingswindow {
 // and nothing changes. Escape closes without saving.
 class SettingsDialog : public QDialog {
 public:
-    SettingsDialog(std::filesystem::path file, const settings::Settings& current);
+    SettingsDialog(std::filesystem::path file, const settings::Settings& current, platform::GamepadPump& gamepads);
 
     // The settings as the page shows them.
     settings::Settings chosen() const;
@@ -32,7 +36,8 @@ private:
     QWidget* displayGroup(const settings::DisplaySettings& display);
     QWidget* keysGroup(const settings::KeySettings& keys);
     QWidget* gameGroup(const settings::GameSettings& game);
-    QWidget* soundGroup(const settings::SoundSettings& sound, const settings::GamepadSettings& gamepad);
+    QWidget* soundGroup(const settings::SoundSettings& sound);
+    QWidget* gamepadGroup(const settings::GamepadSettings& gamepad, platform::GamepadPump& gamepads);
     void showConflicts();
     void orderTabs(QWidget* close);
 

@@ -1,4 +1,5 @@
 // vantor-settings: the player's settings of the game in a desktop dialog.
+#include "platform/qt/GamepadPump.h"
 #include "settings/ReadSettings.h"
 #include "settings/SettingsFile.h"
 #include "settingswindow/SettingsDialog.h"
@@ -42,7 +43,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(Program));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(Program));
-    settingswindow::SettingsDialog dialog(*file, settings::readSettings(*file, Program, std::cerr));
+    // SDL starts its game controllers here, before the test sound may start
+    // SDL's audio on a thread of its own.
+    platform::GamepadPump gamepads([] { return nullptr; }, {}, Program);
+    settingswindow::SettingsDialog dialog(*file, settings::readSettings(*file, Program, std::cerr), gamepads);
     dialog.exec();
     return 0;
 }

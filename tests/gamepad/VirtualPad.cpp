@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <string>
 
-VirtualPad::VirtualPad(bool canRumble)
+VirtualPad::VirtualPad(bool canRumble, const char* name)
 {
     SDL_VirtualJoystickDesc desc {};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Virtual pad";
+    desc.name = name;
     desc.userdata = this;
     if (canRumble)
         desc.Rumble = &VirtualPad::rumble;

@@ -13,7 +13,7 @@ public:
     // Before SDL starts: the tests see their own pads alone, never one of the machine's.
     static void ignoreRealPads() { SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0x0000/0x0000"); }
 
-    explicit VirtualPad(bool canRumble = true);
+    explicit VirtualPad(bool canRumble = true, const char* name = "Virtual pad");
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/gamepad/Gamepads.h"
 
+#include "platform/gamepad/HeldControls.h"
 #include "platform/gamepad/HotplugWatch.h"
 #include "platform/gamepad/PadKeys.h"
 #include "platform/gamepad/RumblePattern.h"
@@ -75,6 +76,7 @@ struct Gamepads::Private {
     HotplugWatch watch;
     std::vector<Pad> pads;
     PadKeys keys;
+    HeldControls held;
 
     Pad* find(SDL_JoystickID id)
     {
@@ -99,6 +101,7 @@ struct Gamepads::Private {
         SDL_GameControllerClose(found->controller);
         pads.erase(found);
         keys.releaseAll(id);
+        held.releaseAll(id);
     }
 
     void button(SDL_JoystickID id, Uint8 button, bool down)
@@ -106,10 +109,13 @@ struct Gamepads::Private {
         const auto control = controlOf(button);
         if (!control || !find(id))
             return;
-        if (down)
+        if (down) {
+            held.press(id, *control);
             keys.press(id, *control, keyboardForm());
-        else
+        } else {
+            held.release(id, *control);
             keys.release(id, *control);
+        }
     }
 
     // The axis now points to a new side: what the old side held is let go first.
@@ -121,10 +127,14 @@ struct Gamepads::Private {
         };
         if (from == to)
             return;
-        if (auto old = controlAt(from))
+        if (auto old = controlAt(from)) {
+            held.release(id, *old);
             keys.release(id, *old);
-        if (auto now = controlAt(to))
+        }
+        if (auto now = controlAt(to)) {
+            held.press(id, *now);
             keys.press(id, *now, keyboardForm());
+        }
     }
 
     void axis(SDL_JoystickID id, Uint8 axis, int position)
@@ -240,6 +250,8 @@ std::vector<std::string> Gamepads::names() const
     }
     return names;
 }
+
+std::vector<PadControl> Gamepads::held() const { return d->held.controls(); }
 
 void Gamepads::rumble(Rumble kind)
 {

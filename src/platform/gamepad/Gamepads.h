@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component/Rumble.h"
+#include "platform/gamepad/PadControl.h"
 
 #include <functional>
 #include <memory>
@@ -42,6 +43,8 @@ public:
     bool anyConnected() const;
     // The connected pads' names, in the order they came.
     std::vector<std::string> names() const;
+    // The controls down now on any pad, each once, in the order they went down.
+    std::vector<PadControl> held() const;
 
     void rumble(Rumble kind);
 

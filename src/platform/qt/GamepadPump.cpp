@@ -36,6 +36,8 @@ void GamepadPump::pump()
         else
             m_poll.stop();
     }
+    if (m_pumped)
+        m_pumped();
 }
 
 } // namespace platform

@@ -21,13 +21,18 @@ public:
 
     Gamepads& gamepads() { return m_gamepads; }
     bool polling() const { return m_poll.isActive(); }
+    // Called after each pump, for a window that shows the pads as they are.
+    void onPumped(std::function<void()> pumped) { m_pumped = std::move(pumped); }
+    // Takes in the pads' news now. Qt's loop calls it by itself whenever the
+    // hot-plug descriptor or the polling says there may be some.
+    void pump();
 
 private:
-    void pump();
 
     Gamepads m_gamepads;
     std::unique_ptr<QSocketNotifier> m_hotplug;
     QTimer m_poll;
+    std::function<void()> m_pumped;
 };
 
 } // namespace platform
