@@ -71,25 +71,6 @@ hull_right() {
 
 pause() { xdotool key p; }
 
-# torpedo_cells FILE: how many cells of the torpedo gauge are lit.
-torpedo_cells() {
-  local cell lit=0
-  for cell in 1 2 3 4 5 6; do
-    [ "$(pixel_at "$1" $((237 + 75 * cell)) 715)" = "0,0,255" ] && lit=$((lit + 1))
-  done
-  echo "$lit"
-}
-
-# The play area changes between two screenshots: the frame tick runs.
-frame_running() {
-  screenshot "$work/a.png"
-  sleep 0.3
-  screenshot "$work/b.png"
-  local differing
-  differing=$(compare -metric AE "$work/a.png" "$work/b.png" -crop 1100x700+0+0 null: 2>&1 || true)
-  [ "${differing%% *}" != 0 ]
-}
-
 # The progress file holds level 1 of 10 as the game writes it.
 progress_saved() {
   printf '1\r\n10' | cmp -s - "$work/User/Userdata.usd"
