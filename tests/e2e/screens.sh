@@ -53,11 +53,12 @@ laser_gaps() {
     'BEGIN { n = split(lasers, x, " "); for (i = 2; i <= n; i++) printf "%d ", x[i] - x[i - 1] }'
 }
 
-# torpedo_cells FILE: how many cells of the torpedo gauge are lit.
+# torpedo_cells FILE [LEFT TOP]: how many cells of the torpedo gauge are lit,
+# with the game's frame at (LEFT, TOP) on the screen, (0, 0) unless given.
 torpedo_cells() {
   local cell lit=0
   for cell in 1 2 3 4 5 6; do
-    [ "$(pixel_at "$1" $((237 + 75 * cell)) 715)" = "0,0,255" ] && lit=$((lit + 1))
+    [ "$(pixel_at "$1" $((${2:-0} + 237 + 75 * cell)) $((${3:-0} + 715)))" = "0,0,255" ] && lit=$((lit + 1))
   done
   echo "$lit"
 }
