@@ -33,6 +33,10 @@ work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
 mkdir "$work/Levels" "$work/User"
 shot=$work/screen.png
+# The player's settings file, which a scenario may write.
+export XDG_CONFIG_HOME=$work/config
+settings_file=$XDG_CONFIG_HOME/vantor/vantor.conf
+mkdir -p "$(dirname "$settings_file")"
 
 start_xvfb
 
@@ -87,6 +91,20 @@ message_shown() {
   beside=$(yellow_count "$shot" 200x120+700+300)
   WHY="$at_message yellow pixels at (350, 300), $beside beside it"
   [ "$at_message" -gt 300 ] && [ "$beside" -eq 0 ]
+}
+
+# level_end_picture_is PICTURE: the level-end frame of PICTURE (one of the
+# messages sheets in the assets) is what lies at (350, 300): drawing its opaque
+# pixels over the screen there changes next to nothing. Sets WHY.
+level_end_picture_is() {
+  local differing
+  screenshot "$shot"
+  convert "$shot" -crop 200x120+350+300 +repage "$work/shown.png"
+  convert "$assets/$1" -crop 200x120+0+0 +repage "$work/picture.png"
+  convert "$work/shown.png" "$work/picture.png" -composite "$work/drawn.png"
+  differing=$(compare -metric AE -fuzz 4% "$work/shown.png" "$work/drawn.png" null: 2>&1 || true)
+  WHY="$1 differs from the level-end picture in $differing pixels"
+  [ "${differing%% *}" -lt 50 ] 2>/dev/null
 }
 
 message_gone() {
@@ -176,6 +194,21 @@ level-end)
   progress_is '2\r\n10' "after Enter"
   WHY="the picture stays after Enter"
   wait_for_screen message_gone
+  ;;
+
+level-end-en-from-file)
+  # English from the settings file alone: the title and the level-end picture.
+  printf '[game]\nlanguage=en\n' >"$settings_file"
+  quick_level >"$work/Levels/LevVTR1.lvl"
+  printf '1\r\n10' >"$work/User/Userdata.usd"
+  start_game
+  LANGUAGE_SUFFIX=-en
+  wait_for_screen title_shown
+  focus "$TITLE_WINDOW"
+  start_picture
+  wait_for_screen message_shown
+  wait_for_screen level_end_picture_is messages-en.png
+  ! level_end_picture_is messages.png || fail "the level-end picture is the Russian one too"
   ;;
 
 expose)

@@ -26,6 +26,12 @@ mkdir "$work/Levels" "$work/User"
 printf '%s\r\n' 1200 600 100 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
 printf '1\r\n10\r\n' >"$work/User/Userdata.usd"
 shot=$work/screen.png
+# The player's settings file: none but for the scenarios that need one.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME/vantor"
+case $scenario in
+pause-when-inactive) printf '[game]\npause-when-inactive=true\n' >"$XDG_CONFIG_HOME/vantor/vantor.conf" ;;
+esac
 
 E2E_WM=${E2E_WM:-openbox}
 start_xvfb
@@ -49,6 +55,8 @@ ship_top() {
   convert "$1" -crop 100x700+30+0 +repage -colorspace Gray -threshold 25% -scale '1x700!' \
     -depth 8 txt:- | awk -F'[,:() ]+' 'NR > 1 && !found && $3 + 0 > 40 { found = 1; print $2 }'
 }
+
+play_area_still() { ! play_area_changes 1; }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -112,6 +120,36 @@ hold-space)
   screenshot "$shot"
   lasers=$(laser_starts "$shot" | tr '\n' ' ')
   [ -z "$lasers" ] || fail "repeat fire goes on after the keyboard went elsewhere: lasers at $lasers"
+  ;;
+
+
+pause-when-inactive)
+  start_busy_load
+  wait_until "$E2E_WAIT" frame_running || fail "the game does not run"
+  xdotool windowactivate --sync "$other"
+  wait_until "$E2E_WAIT" e2e_focus_is "$other" || fail "the other program does not take the keyboard"
+  # The game may learn of the switch a little after the server made it.
+  sleep 0.5
+  play_area_still || fail "the game goes on while another program has the keyboard"
+  back_to_the_game
+  play_area_still || fail "the game goes on by itself once it has the keyboard again"
+  xdotool key p
+  wait_until "$E2E_WAIT" frame_running || fail "the pause key does not resume the game"
+
+  # The game's own box does not pause it: a level that ends at once, then a
+  # number the next level's file does not hold, read after Enter.
+  printf '%s\r\n' -90 600 100 0 -20 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
+  printf '%s\r\n' 1200 600 1x0 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR2.lvl"
+  xdotool key Escape
+  focus "$TITLE_WINDOW"
+  start_picture
+  focus_window "$game"
+  # The level-end picture stops the frames until Enter.
+  wait_until "$E2E_WAIT" play_area_still || fail "the first level does not end"
+  xdotool key Return
+  expect_box_up Projectvantor
+  close_box_to Projectvantor "$game"
+  wait_until "$E2E_WAIT" frame_running || fail "the game does not run after its own box"
   ;;
 
 *)

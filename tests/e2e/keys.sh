@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end tests of the keyboard on a private X server, with busy loops on
-# every core: held keys, Shift with Alt, and other keyboard layouts.
+# every core: held keys, Shift with Alt, other keyboard layouts, and keys
+# bound in the settings file.
 #   keys.sh PROGRAM SCENARIO
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +26,15 @@ mkdir "$work/Levels" "$work/User"
 # One enemy parked at the bottom right: the level never ends and nothing is hit.
 printf '%s\r\n' 1200 600 100 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
 shot=$work/screen.png
+# The player's settings file binds other keys in some scenarios.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME/vantor"
+case $scenario in
+hold-x-as-laser) printf '[keys]\nlaser=x\n' ;;
+hold-d-as-right) printf '[keys]\nright=d\n' ;;
+torpedo-ctrl) printf '[keys]\ntorpedo=Control_L\n' ;;
+*) : ;;
+esac >"$XDG_CONFIG_HOME/vantor/vantor.conf"
 
 start_xvfb
 on_exit stop_busy_load
@@ -71,25 +81,6 @@ hull_right() {
 
 pause() { xdotool key p; }
 
-# torpedo_cells FILE: how many cells of the torpedo gauge are lit.
-torpedo_cells() {
-  local cell lit=0
-  for cell in 1 2 3 4 5 6; do
-    [ "$(pixel_at "$1" $((237 + 75 * cell)) 715)" = "0,0,255" ] && lit=$((lit + 1))
-  done
-  echo "$lit"
-}
-
-# The play area changes between two screenshots: the frame tick runs.
-frame_running() {
-  screenshot "$work/a.png"
-  sleep 0.3
-  screenshot "$work/b.png"
-  local differing
-  differing=$(compare -metric AE "$work/a.png" "$work/b.png" -crop 1100x700+0+0 null: 2>&1 || true)
-  [ "${differing%% *}" != 0 ]
-}
-
 # The progress file holds level 1 of 10 as the game writes it.
 progress_saved() {
   printf '1\r\n10' | cmp -s - "$work/User/Userdata.usd"
@@ -115,20 +106,20 @@ expect_pause_key() {
   wait_until "$E2E_WAIT" frame_running || fail "the $1 key does not resume"
 }
 
-case $scenario in
-hold-space)
+# hold_laser KEY: held, the laser's key fires one laser every 200 px of flight.
+hold_laser() {
   start_busy_load
   start_playing
   expect_auto_repeat
   # A try can fail without any fault of the keys: a starved frame timer that
   # skips a tick shortens one gap by 40 px. Three tries, one must be clean.
-  failures=()
+  local failures=() try lasers gaps clean gap
   for try in 1 2 3; do
-    # Paused with Space still down, the picture keeps the lasers as they flew.
-    xdotool keydown space
+    # Paused with the key still down, the picture keeps the lasers as they flew.
+    xdotool keydown "$1"
     sleep 1.6
     pause
-    xdotool keyup space
+    xdotool keyup "$1"
     sleep 0.5
     screenshot "$shot"
     lasers=$(laser_starts "$shot" | tr '\n' ' ')
@@ -138,27 +129,56 @@ hold-space)
     for gap in $gaps; do
       [ "$gap" -ge 120 ] && [ "$gap" -le 280 ] || clean=no
     done
-    [ "$clean" = yes ] && break
+    [ "$clean" = yes ] && return 0
     failures+=("try $try: lasers at $lasers")
     restart_level
   done
-  [ "$clean" = yes ] || fail "held Space does not give one laser every 200 px: ${failures[*]}"
-  ;;
+  fail "held $1 does not give one laser every 200 px: ${failures[*]}"
+}
 
-hold-right)
+# hold_right KEY: held for 3 s, the key for right moves the ship 10 px a tick.
+hold_right() {
   start_busy_load
   start_playing
   expect_auto_repeat
+  local from to
   from=$(hull_right "$shot")
-  xdotool keydown Right
+  xdotool keydown "$1"
   sleep 3
   pause
-  xdotool keyup Right
+  xdotool keyup "$1"
   sleep 0.5
   screenshot "$shot"
   to=$(hull_right "$shot")
   echo "the ship moved $((to - from)) px"
-  [ $((to - from)) -ge 540 ] || fail "the ship moved $((to - from)) px in 3 s, not 600"
+  [ $((to - from)) -ge 540 ] || fail "the ship moved $((to - from)) px in 3 s with $1 held, not 600"
+}
+
+# torpedoes_after KEY WHAT: KEY pressed once in play; the gauge keeps WHAT cells.
+torpedoes_after() {
+  local cells
+  xdotool key "$1"
+  sleep 1.5
+  pause
+  sleep 0.3
+  screenshot "$shot"
+  cells=$(torpedo_cells "$shot")
+  [ "$cells" = "$2" ] || fail "after $1: $cells torpedo cells, not $2"
+  pause
+}
+
+case $scenario in
+hold-space) hold_laser space ;;
+hold-x-as-laser) hold_laser x ;;
+hold-right) hold_right Right ;;
+hold-d-as-right) hold_right d ;;
+
+torpedo-ctrl)
+  start_busy_load
+  start_playing
+  # Ctrl fires one torpedo; Alt, the default torpedo key, is free then.
+  torpedoes_after Control_L 5
+  torpedoes_after Alt_L 5
   ;;
 
 shift-alt)

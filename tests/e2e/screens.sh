@@ -52,3 +52,26 @@ laser_gaps() {
   awk -v lasers="$(laser_starts "$1" | tr '\n' ' ')" \
     'BEGIN { n = split(lasers, x, " "); for (i = 2; i <= n; i++) printf "%d ", x[i] - x[i - 1] }'
 }
+
+# torpedo_cells FILE [LEFT TOP]: how many cells of the torpedo gauge are lit,
+# with the game's frame at (LEFT, TOP) on the screen, (0, 0) unless given.
+torpedo_cells() {
+  local cell lit=0
+  for cell in 1 2 3 4 5 6; do
+    [ "$(pixel_at "$1" $((${2:-0} + 237 + 75 * cell)) $((${3:-0} + 715)))" = "0,0,255" ] && lit=$((lit + 1))
+  done
+  echo "$lit"
+}
+
+# play_area_changes SECONDS: the play area differs between two screenshots
+# SECONDS apart: the frame tick runs.
+play_area_changes() {
+  screenshot "$work/a.png"
+  sleep "$1"
+  screenshot "$work/b.png"
+  local differing
+  differing=$(compare -metric AE "$work/a.png" "$work/b.png" -crop 1100x700+0+0 null: 2>&1 || true)
+  [ "${differing%% *}" != 0 ]
+}
+
+frame_running() { play_area_changes 0.3; }

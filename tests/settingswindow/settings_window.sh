@@ -5,7 +5,7 @@
 # Scenarios:
 #   save          the display mode and the torpedo key changed and saved: the
 #                 file holds both, keeps its other lines, and the game starts
-#                 in that display mode
+#                 in that display mode and fires a torpedo with the new key
 #   conflict      a key given to two actions: Enter saves nothing until the
 #                 default keys are restored
 #   read-only     a settings file without write permission in a folder that
@@ -19,6 +19,8 @@ assets=$3
 scenario=$4
 # shellcheck source=../e2e/xvfb.sh
 . "$here/../e2e/xvfb.sh"
+# shellcheck source=../e2e/screens.sh
+. "$here/../e2e/screens.sh"
 
 work=$(mktemp -d)
 on_exit 'chmod -R u+w "$work"; rm -rf "$work"'
@@ -90,6 +92,12 @@ title_centred() {
   awk -v e="$error" 'BEGIN { exit !(e != "" && e < 0.08) }'
 }
 
+# torpedoes_left COUNT: the game's gauge shows COUNT torpedoes.
+torpedoes_left() {
+  screenshot "$work/shot.png"
+  [ "$(torpedo_cells "$work/shot.png" 310 140)" = "$1" ]
+}
+
 case $scenario in
 save)
   change_and_save
@@ -103,11 +111,21 @@ save)
   [ -z "$(find "$folder" -name '.*')" ] || fail "the save left files behind: $(ls -a "$folder")"
   # The game reads the file without a word and shows its title scaled.
   mkdir "$work/Levels" "$work/User"
-  printf '%s\r\n' -90 600 100 0 -20 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
+  # One enemy parked at the bottom right: the level never ends and nothing is hit.
+  printf '%s\r\n' 1200 600 100 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
   printf '1\r\n10' >"$work/User/Userdata.usd"
   start_program ProjectVantor "$work" "$game"
   wait_for_screen title_centred
   ! grep -q "vantor.conf" "$E2E_LOGS/ProjectVantor.log" || fail "the game complained: $(cat "$E2E_LOGS/ProjectVantor.log")"
+  # Played, Ctrl fires one of the six torpedoes. The frame lies at (310, 140).
+  focus Form2
+  click_at $((448 + 233)) $((156 + 487))
+  focus Form1
+  wait_for_screen torpedoes_left 6
+  xdotool key Control_L
+  wait_for_screen torpedoes_left 5
+  sleep 1
+  torpedoes_left 5 || fail "one press of Ctrl fired more than one torpedo"
   ;;
 conflict)
   # Space, the laser's key, for the torpedo too: Enter cannot save. Alt+F
