@@ -5,6 +5,8 @@
 #   screen.sh PROGRAM ASSETS SCENARIO
 # Scenarios:
 #   native     on Wayland, --screen=screen1 (the compositor's output name)
+#   native-fit the same with --scale=fit: the game's frame scaled by Qt to
+#              1024 x 630 from row 69 of the output, black above and below
 #   xwayland   as an X11 client of weston's Xwayland, --screen=XWAYLAND1 (its RandR name)
 #   unknown    a name no monitor has: one line on standard error, the primary monitor
 set -euo pipefail
@@ -54,6 +56,12 @@ frame_on() {
   pixels_are "$shot" "$(($1 + 500)) 758 0,255,0 health bar on the output at x $1"
 }
 
+# shot_shows CHECK...: a new screenshot, checked as pixels_are does.
+shot_shows() {
+  screenshot "$shot"
+  pixels_are "$shot" "$@"
+}
+
 # The program's X11 windows lie on the second Xwayland output, from x 1024.
 e2e_x11_window_on_second() {
   local id x
@@ -70,6 +78,15 @@ native)
   wait_for_screen title_on 1024
   click_at $((1024 + 233)) 487
   wait_for_screen frame_on 1024
+  ;;
+native-fit)
+  start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=screen1 --scale=fit
+  # The title's frame is the output's size: fit leaves it as it is.
+  wait_for_screen title_on 1024
+  click_at $((1024 + 233)) 487
+  # The health bar's middle (500, 758) at (394, 666); torpedo cell 1 (312, 715) at (246, 632).
+  wait_for_screen shot_shows "$((1024 + 394)) 666 0,255,0 scaled health bar" "$((1024 + 246)) 632 0,0,255 scaled torpedo cell" \
+    "$((1024 + 500)) 30 0,0,0 band above" "$((1024 + 500)) 740 0,0,0 band below"
   ;;
 xwayland)
   start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM DISPLAY="$XWAYLAND_DISPLAY" WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=XWAYLAND1
