@@ -67,9 +67,10 @@ e2e_x11_window_on_second() {
   local id x
   id=$(DISPLAY=$XWAYLAND_DISPLAY find_windows "$1" | head -n 1)
   [ -n "$id" ] || return 1
-  x=$(DISPLAY=$XWAYLAND_DISPLAY xdotool getwindowgeometry --shell "$id" | sed -n 's/^X=//p')
-  WHY="window $1 at x $x"
-  [ "$x" -ge 1024 ]
+  eval "$(DISPLAY=$XWAYLAND_DISPLAY xdotool getwindowgeometry --shell "$id" | grep -E '^[XY]=')"
+  WINDOW_X=$X WINDOW_Y=$Y
+  WHY="window $1 at x $X"
+  [ "$X" -ge 1024 ]
 }
 
 case $scenario in
@@ -91,10 +92,10 @@ native-fit)
 xwayland)
   start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM DISPLAY="$XWAYLAND_DISPLAY" WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=XWAYLAND1
   # Weston's X window manager places X11 windows itself, keeping the output
-  # but not the full-screen state: the windows' places are what is checked.
+  # but not the full-screen state: the windows' places are what is checked,
+  # and the start picture is clicked where the window came to lie.
   wait_for_screen e2e_x11_window_on_second Form2
-  wait_for_screen title_on 1024
-  click_at $((1024 + 233)) 487
+  click_at $((WINDOW_X + 233)) $((WINDOW_Y + 487))
   wait_for_screen e2e_x11_window_on_second Form1
   ;;
 unknown)
