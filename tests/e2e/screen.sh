@@ -5,6 +5,8 @@
 #   screen.sh PROGRAM ASSETS SCENARIO
 # Scenarios:
 #   native     on Wayland, --screen=screen1 (the compositor's output name)
+#   native-fit the same with --scale=fit: the game's frame scaled by Qt to
+#              1024 x 630 from row 69 of the output, black above and below
 #   xwayland   as an X11 client of weston's Xwayland, --screen=XWAYLAND1 (its RandR name)
 #   unknown    a name no monitor has: one line on standard error, the primary monitor
 set -euo pipefail
@@ -54,14 +56,21 @@ frame_on() {
   pixels_are "$shot" "$(($1 + 500)) 758 0,255,0 health bar on the output at x $1"
 }
 
+# shot_shows CHECK...: a new screenshot, checked as pixels_are does.
+shot_shows() {
+  screenshot "$shot"
+  pixels_are "$shot" "$@"
+}
+
 # The program's X11 windows lie on the second Xwayland output, from x 1024.
 e2e_x11_window_on_second() {
   local id x
   id=$(DISPLAY=$XWAYLAND_DISPLAY find_windows "$1" | head -n 1)
   [ -n "$id" ] || return 1
-  x=$(DISPLAY=$XWAYLAND_DISPLAY xdotool getwindowgeometry --shell "$id" | sed -n 's/^X=//p')
-  WHY="window $1 at x $x"
-  [ "$x" -ge 1024 ]
+  eval "$(DISPLAY=$XWAYLAND_DISPLAY xdotool getwindowgeometry --shell "$id" | grep -E '^[XY]=')"
+  WINDOW_X=$X WINDOW_Y=$Y
+  WHY="window $1 at x $X"
+  [ "$X" -ge 1024 ]
 }
 
 case $scenario in
@@ -71,13 +80,22 @@ native)
   click_at $((1024 + 233)) 487
   wait_for_screen frame_on 1024
   ;;
+native-fit)
+  start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=screen1 --scale=fit
+  # The title's frame is the output's size: fit leaves it as it is.
+  wait_for_screen title_on 1024
+  click_at $((1024 + 233)) 487
+  # The health bar's middle (500, 758) at (394, 666); torpedo cell 1 (312, 715) at (246, 632).
+  wait_for_screen shot_shows "$((1024 + 394)) 666 0,255,0 scaled health bar" "$((1024 + 246)) 632 0,0,255 scaled torpedo cell" \
+    "$((1024 + 500)) 30 0,0,0 band above" "$((1024 + 500)) 740 0,0,0 band below"
+  ;;
 xwayland)
   start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM DISPLAY="$XWAYLAND_DISPLAY" WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=XWAYLAND1
   # Weston's X window manager places X11 windows itself, keeping the output
-  # but not the full-screen state: the windows' places are what is checked.
+  # but not the full-screen state: the windows' places are what is checked,
+  # and the start picture is clicked where the window came to lie.
   wait_for_screen e2e_x11_window_on_second Form2
-  wait_for_screen title_on 1024
-  click_at $((1024 + 233)) 487
+  click_at $((WINDOW_X + 233)) $((WINDOW_Y + 487))
   wait_for_screen e2e_x11_window_on_second Form1
   ;;
 unknown)

@@ -95,52 +95,70 @@ Shared sharedBuffer(xcb_connection_t* c, std::size_t pixels)
 
 void sync(xcb_connection_t* c) { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
 
-// Whole-number scale: each pixel repeated across, each row copied down.
-void scaleNearest(const std::uint32_t* from, std::uint32_t* to, int toStride, const Rect& t, int scale)
+// Whole-number scale: each pixel repeated across, each row copied down. The
+// scale is a constant of each instance, so the compiler vectorises the
+// repeat (for 2: one 64-bit pair of pixels per source pixel).
+template<int Scale>
+void scaleNearestBy(const std::uint32_t* from, std::uint32_t* to, int toStride, const Rect& t)
 {
     for (int y = 0; y < FrameHeight; ++y) {
-        std::uint32_t* row = to + std::size_t(t.top + y * scale) * std::size_t(toStride) + t.left;
-        const std::uint32_t* source = from + std::size_t(y) * FrameWidth;
-        for (int x = 0; x < FrameWidth; ++x)
-            for (int k = 0; k < scale; ++k)
-                row[x * scale + k] = source[x];
-        for (int k = 1; k < scale; ++k)
-            std::memcpy(row + std::size_t(k) * std::size_t(toStride), row, std::size_t(FrameWidth * scale) * 4);
+        std::uint32_t* __restrict row = to + std::size_t(t.top + y * Scale) * std::size_t(toStride) + t.left;
+        const std::uint32_t* __restrict source = from + std::size_t(y) * FrameWidth;
+        if constexpr (Scale == 1) {
+            std::memcpy(row, source, FrameWidth * 4);
+        } else {
+            for (int x = 0; x < FrameWidth; ++x)
+                for (int k = 0; k < Scale; ++k)
+                    row[x * Scale + k] = source[x];
+        }
+        for (int k = 1; k < Scale; ++k)
+            std::memcpy(row + std::size_t(k) * std::size_t(toStride), row, std::size_t(FrameWidth * Scale) * 4);
     }
 }
 
-// Bilinear, in two passes: rows blended down into one line (the compiler's
-// vector code), then that line stretched across.
+void scaleNearest(const std::uint32_t* from, std::uint32_t* to, int toStride, const Rect& t, int scale)
+{
+    switch (scale) {
+    case 1: scaleNearestBy<1>(from, to, toStride, t); break;
+    case 2: scaleNearestBy<2>(from, to, toStride, t); break;
+    case 3: scaleNearestBy<3>(from, to, toStride, t); break;
+    default: scaleNearestBy<4>(from, to, toStride, t); break;
+    }
+}
+
+// Bilinear, in two passes with weights out of 256: rows blended down into one
+// line (the compiler's vector code), then that line stretched across, the
+// red-blue and the green-alpha halves of each pixel blended at once.
 void scaleBilinear(const std::uint32_t* from, std::uint32_t* to, int toStride, const Rect& t)
 {
     const int width = t.right - t.left, height = t.bottom - t.top;
-    static std::vector<std::uint8_t> line;
+    static std::vector<std::uint32_t> line;
     static std::vector<int> column;
-    static std::vector<std::uint8_t> across;
-    line.resize(std::size_t(FrameWidth) * 4 + 4);
+    static std::vector<std::uint32_t> across;
+    line.resize(std::size_t(FrameWidth) + 1);
     column.resize(std::size_t(width));
     across.resize(std::size_t(width));
     for (int x = 0; x < width; ++x) {
         const double s = std::max(0.0, (x + 0.5) * FrameWidth / width - 0.5);
         column[std::size_t(x)] = std::min(int(s), FrameWidth - 2);
-        across[std::size_t(x)] = std::uint8_t(std::lround((s - column[std::size_t(x)]) * 255));
+        across[std::size_t(x)] = std::uint32_t(std::lround((s - column[std::size_t(x)]) * 256));
     }
     for (int y = 0; y < height; ++y) {
         const double s = std::max(0.0, (y + 0.5) * FrameHeight / height - 0.5);
         const int y0 = std::min(int(s), FrameHeight - 2);
-        const unsigned down = unsigned(std::lround((s - y0) * 255));
-        const auto* a = reinterpret_cast<const std::uint8_t*>(from + std::size_t(y0) * FrameWidth);
-        const auto* b = a + FrameWidth * 4;
+        const std::uint32_t down = std::uint32_t(std::lround((s - y0) * 256));
+        const auto* __restrict a = reinterpret_cast<const std::uint8_t*>(from + std::size_t(y0) * FrameWidth);
+        const auto* __restrict b = a + FrameWidth * 4;
+        auto* __restrict blended = reinterpret_cast<std::uint8_t*>(line.data());
         for (int i = 0; i < FrameWidth * 4; ++i)
-            line[std::size_t(i)] = std::uint8_t((a[i] * (255 - down) + b[i] * down + 127) / 255);
-        std::uint32_t* row = to + std::size_t(t.top + y) * std::size_t(toStride) + t.left;
+            blended[i] = std::uint8_t((a[i] * (256 - down) + b[i] * down) >> 8);
+        std::uint32_t* __restrict row = to + std::size_t(t.top + y) * std::size_t(toStride) + t.left;
         for (int x = 0; x < width; ++x) {
-            const std::uint8_t* p = line.data() + column[std::size_t(x)] * 4;
-            const unsigned w = across[std::size_t(x)];
-            std::uint32_t out = 0;
-            for (int ch = 0; ch < 4; ++ch)
-                out |= std::uint32_t((p[ch] * (255 - w) + p[ch + 4] * w + 127) / 255) << (8 * ch);
-            row[x] = out;
+            const std::uint32_t p = line[std::size_t(column[std::size_t(x)])], q = line[std::size_t(column[std::size_t(x)]) + 1];
+            const std::uint32_t w = across[std::size_t(x)], v = 256 - w;
+            const std::uint32_t redBlue = (((p & 0xFF00FFu) * v + (q & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+            const std::uint32_t greenAlpha = ((((p >> 8) & 0xFF00FFu) * v + ((q >> 8) & 0xFF00FFu) * w)) & 0xFF00FF00u;
+            row[x] = redBlue | greenAlpha;
         }
     }
 }

@@ -97,6 +97,16 @@ for command in vantor vantor-repair; do
     fail "$command --language de: status $status, $(cat "$scratch/err")"
 done
 [ ! -e "$folder" ] || fail "an unknown language prepared the working folder"
+grep -q -- '--scale=MODE' <<<"$help" && grep -q -- '--screen=NAME' <<<"$help" || fail "vantor --help does not list --scale and --screen"
+for bad in --scale=huge "--scale huge"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$vantor" $bad >"$scratch/out" 2>"$scratch/err" || status=$?
+  [ "$status" -eq 2 ] || fail "vantor $bad ended with status $status"
+  [ "$(cat "$scratch/err")" = "vantor: 'huge' is not a value of --scale (one of none, integer, fit)" ] ||
+    fail "vantor $bad printed: $(cat "$scratch/err")"
+done
+[ ! -e "$folder" ] || fail "a bad --scale prepared the working folder"
 
 # A folder that cannot be made: a file lies where it should go. Root too gets one line and status 1.
 touch "$scratch/not-a-folder"

@@ -69,7 +69,7 @@ public:
 
     // The top-left part of the surface that holds the form's picture. Scaled,
     // the surface is this size and the frame is what fills the screen;
-    // unscaled, the surface stays the screen's size. The surface is white again.
+    // unscaled, the surface stays the screen's size. A surface of a new size is white.
     void setFrame(Size frame);
     // Where the frame lies on the screen, and back.
     FrameMapping mapping() const;

@@ -91,11 +91,15 @@ std::unique_ptr<X11RenderScaler> X11RenderScaler::create(X11SharedMemory& memory
     const std::uint32_t pad = XCB_RENDER_REPEAT_PAD;
     const std::uint32_t source = xcb_generate_id(connection);
     const std::uint32_t destination = xcb_generate_id(connection);
-    const bool made = succeeded(connection, xcb_render_create_picture_checked(connection, source, pixmap, *format, XCB_RENDER_CP_REPEAT, &pad))
-        && succeeded(connection, xcb_render_create_picture_checked(connection, destination, window, *format, 0, nullptr));
-    auto scaler = std::unique_ptr<X11RenderScaler>(new X11RenderScaler(connection, mapping, pixmap, source, destination));
-    if (!made)
+    const bool sourceMade = succeeded(connection,
+        xcb_render_create_picture_checked(connection, source, pixmap, *format, XCB_RENDER_CP_REPEAT, &pad));
+    if (!sourceMade || !succeeded(connection, xcb_render_create_picture_checked(connection, destination, window, *format, 0, nullptr))) {
+        if (sourceMade)
+            xcb_render_free_picture(connection, source);
+        xcb_free_pixmap(connection, pixmap);
         return nullptr;
+    }
+    auto scaler = std::unique_ptr<X11RenderScaler>(new X11RenderScaler(connection, mapping, pixmap, source, destination));
 
     // From a screen pixel's place within the target to the frame's pixels.
     const double across = double(frame.width) / double(target.right - target.left);
@@ -121,7 +125,6 @@ X11RenderScaler::X11RenderScaler(xcb_connection_t* connection, const FrameMappin
 
 X11RenderScaler::~X11RenderScaler()
 {
-    // Freeing an id the server never made only gives an error event, which nothing waits for.
     xcb_render_free_picture(m_connection, m_target);
     xcb_render_free_picture(m_connection, m_source);
     xcb_free_pixmap(m_connection, m_pixmap);

@@ -32,6 +32,10 @@ Version shmVersion(xcb_connection_t* connection)
     return { reply->major_version, reply->minor_version };
 }
 
+// Attached for writing too: the server refuses to make a pixmap (which a
+// scaled frame is shown from) of a segment it may only read.
+constexpr std::uint8_t ReadOnly = 0;
+
 bool attached(xcb_connection_t* connection, xcb_void_cookie_t cookie)
 {
     const XcbReply<xcb_generic_error_t> error(xcb_request_check(connection, cookie));
@@ -55,7 +59,7 @@ void* attachMappedFile(xcb_connection_t* connection, std::size_t bytes, std::uin
         return nullptr;
     }
     // The request takes the descriptor and closes it once sent.
-    if (!attached(connection, xcb_shm_attach_fd_checked(connection, segment, fd, 1))) {
+    if (!attached(connection, xcb_shm_attach_fd_checked(connection, segment, fd, ReadOnly))) {
         munmap(memory, bytes);
         return nullptr;
     }
@@ -68,7 +72,7 @@ void* attachSystemV(xcb_connection_t* connection, std::size_t bytes, std::uint32
     if (id < 0)
         return nullptr;
     void* memory = shmat(id, nullptr, 0);
-    const bool ok = memory != reinterpret_cast<void*>(-1) && attached(connection, xcb_shm_attach_checked(connection, segment, static_cast<std::uint32_t>(id), 1));
+    const bool ok = memory != reinterpret_cast<void*>(-1) && attached(connection, xcb_shm_attach_checked(connection, segment, static_cast<std::uint32_t>(id), ReadOnly));
     // Marked for removal now: it lasts until both this process and the server let go of it.
     shmctl(id, IPC_RMID, nullptr);
     if (!ok) {
