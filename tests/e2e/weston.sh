@@ -33,6 +33,10 @@ start_weston() {
     --idle-time=0 "${options[@]}" >"$E2E_LOGS/weston.out" 2>&1 &
   on_exit "kill $! 2>/dev/null"
   wait_until "$E2E_WAIT" e2e_socket_up "$WAYLAND_SOCKET" || { cat "$E2E_LOGS/weston.out" >&2; fail "weston did not start within $E2E_WAIT s"; }
+  # Weston's X11 back end moves its pointer by the X pointer's moves, from its
+  # own top-left, and clamps it there: with the X pointer at the top-left too,
+  # both go together from now on, whenever weston begins to listen.
+  xdotool mousemove 0 0
   if [ "${1:-}" = xwayland ]; then
     wait_until "$E2E_WAIT" e2e_xwayland_up || { cat "$E2E_LOGS/weston.out" >&2; fail "weston started no Xwayland"; }
   fi
