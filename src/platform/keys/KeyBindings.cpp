@@ -1,6 +1,6 @@
 #include "platform/keys/KeyBindings.h"
 
-#include "platform/component/Keys.h"
+#include "platform/keys/KeyActions.h"
 
 #include <algorithm>
 #include <ostream>
@@ -11,13 +11,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t ActionCount = KeyBindings::Actions.size();
-
-// In the order of KeyBindings::Actions.
-constexpr std::array<std::uint16_t, ActionCount> Codes { KeyUp, KeyDown, KeyLeft, KeyRight, KeySpace, KeyAlt, KeyP,
-    KeyEnter, KeyEscape };
-constexpr std::array<std::string_view, ActionCount> DefaultKeys { "Up KP_Up", "Down KP_Down", "Left KP_Left",
-    "Right KP_Right", "space", "Alt_L Alt_R Meta_L Meta_R ISO_Level3_Shift", "p", "Return KP_Enter", "Escape" };
+constexpr std::size_t ActionCount = KeyActions.size();
 
 using Keys = std::vector<xkb_keysym_t>;
 
@@ -83,7 +77,7 @@ std::array<Keys, ActionCount> defaults()
 {
     std::array<Keys, ActionCount> keys;
     for (std::size_t a = 0; a < ActionCount; ++a)
-        keys[a] = parse(DefaultKeys[a]).keys;
+        keys[a] = parse(KeyActions[a].defaults).keys;
     return keys;
 }
 
@@ -116,13 +110,14 @@ KeyBindings::KeyBindings(const std::map<std::string, std::string>& chosen, std::
     std::array<bool, ActionCount> ownChoice {};
 
     for (const auto& [action, text] : chosen) {
-        const auto* found = std::find(Actions.begin(), Actions.end(), action);
-        if (found == Actions.end()) {
+        const auto* found = std::find_if(KeyActions.begin(), KeyActions.end(),
+            [&](const KeyActionInfo& info) { return info.key == action; });
+        if (found == KeyActions.end()) {
             errors << "[keys] " << action << ": no such action; the actions are up, down, left, right, laser, torpedo, "
                       "pause, continue and title\n";
             continue;
         }
-        const std::size_t a = static_cast<std::size_t>(found - Actions.begin());
+        const std::size_t a = static_cast<std::size_t>(found - KeyActions.begin());
         Parsed parsed = parse(text);
         if (!parsed.unknown.empty()) {
             errors << "[keys] " << action << ": no key is named \"" << parsed.unknown << "\"; " << action
@@ -152,8 +147,8 @@ KeyBindings::KeyBindings(const std::map<std::string, std::string>& chosen, std::
                     continue;
                 if (auto key = shared(keys[a], keys[b])) {
                     clash[a] = true;
-                    errors << "[keys] " << Actions[a] << ": " << nameOf(*key) << " is bound to " << Actions[b]
-                           << " as well; " << Actions[a] << " keeps its default keys\n";
+                    errors << "[keys] " << KeyActions[a].key << ": " << nameOf(*key) << " is bound to " << KeyActions[b].key
+                           << " as well; " << KeyActions[a].key << " keeps its default keys\n";
                 }
             }
         }
@@ -168,7 +163,7 @@ KeyBindings::KeyBindings(const std::map<std::string, std::string>& chosen, std::
 
     for (std::size_t a = 0; a < ActionCount; ++a)
         for (xkb_keysym_t key : keys[a])
-            m_bound[key] = Codes[a];
+            m_bound[key] = KeyActions[a].code;
     for (const Keys& keysOfAction : standard)
         for (xkb_keysym_t key : keysOfAction)
             if (!m_bound.contains(key))

@@ -21,10 +21,6 @@ namespace platform {
 // actions' default keys.
 class KeyBindings {
 public:
-    // The actions, by the names the player's settings give them.
-    static constexpr std::array<std::string_view, 9> Actions { "up", "down", "left", "right", "laser", "torpedo",
-        "pause", "continue", "title" };
-
     // Each action on its default keys.
     KeyBindings();
     // The actions named in `chosen` on the keys given there, names separated
