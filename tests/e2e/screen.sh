@@ -8,6 +8,10 @@
 #   native-fit the same with --scale=fit: the game's frame scaled by Qt to
 #              1024 x 630 from row 69 of the output, black above and below
 #   xwayland   as an X11 client of weston's Xwayland, --screen=XWAYLAND1 (its RandR name)
+#   xwayland-late-wm
+#              the same with weston's X window manager held while the title
+#              window is made, as a busy desktop may be: it reads the window's
+#              requests only once the window has asked for full screen
 #   unknown    a name no monitor has: one line on standard error, the primary monitor
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,7 +32,7 @@ printf '%s\r\n' 1200 600 100 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
 printf '1\r\n10' >"$work/User/Userdata.usd"
 
 start_xvfb
-start_weston "$([ "$scenario" = xwayland ] && echo xwayland || echo native)"
+start_weston "$([[ $scenario = xwayland* ]] && echo xwayland || echo native)"
 
 e2e_second_output_window() {
   SECOND=$(xwininfo -root -children | awk '/"Weston Compositor - screen1"/ { print $1; exit }')
@@ -73,6 +77,30 @@ e2e_x11_window_on_second() {
   [ "$X" -ge 1024 ]
 }
 
+# e2e_x11_asks_full_screen ROLE: the program's X11 window of that role, shown
+# or not yet, has asked for full screen.
+e2e_x11_asks_full_screen() {
+  local id
+  for id in $(DISPLAY=$XWAYLAND_DISPLAY xdotool search --classname . 2>/dev/null); do
+    DISPLAY=$XWAYLAND_DISPLAY xprop -id "$id" WM_WINDOW_ROLE _NET_WM_STATE 2>/dev/null | tr '\n' ' ' |
+      grep -q "\"$1\".*_NET_WM_STATE_FULLSCREEN" && return 0
+  done
+  return 1
+}
+
+# Weston's X window manager places X11 windows itself, keeping the output but
+# not the full-screen state: the windows' places are what is checked, and the
+# start picture is clicked where the window came to lie.
+expect_x11_windows_on_second() {
+  wait_for_screen e2e_x11_window_on_second Form2
+  click_at $((WINDOW_X + 233)) $((WINDOW_Y + 487))
+  wait_for_screen e2e_x11_window_on_second Form1
+}
+
+start_on_xwayland() {
+  start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM DISPLAY="$XWAYLAND_DISPLAY" WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=XWAYLAND1
+}
+
 case $scenario in
 native)
   start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=screen1
@@ -90,13 +118,19 @@ native-fit)
     "$((1024 + 500)) 30 0,0,0 band above" "$((1024 + 500)) 740 0,0,0 band below"
   ;;
 xwayland)
-  start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM DISPLAY="$XWAYLAND_DISPLAY" WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=XWAYLAND1
-  # Weston's X window manager places X11 windows itself, keeping the output
-  # but not the full-screen state: the windows' places are what is checked,
-  # and the start picture is clicked where the window came to lie.
-  wait_for_screen e2e_x11_window_on_second Form2
-  click_at $((WINDOW_X + 233)) $((WINDOW_Y + 487))
-  wait_for_screen e2e_x11_window_on_second Form1
+  start_on_xwayland
+  expect_x11_windows_on_second
+  ;;
+xwayland-late-wm)
+  # Xwayland starts with its first client; the window manager comes with it.
+  DISPLAY=$XWAYLAND_DISPLAY wait_until "$E2E_WAIT" e2e_wm_running || fail "weston's X window manager did not start"
+  kill -STOP "$WESTON_PID"
+  # Run before the compositor is stopped at the end: a held process waits for TERM.
+  on_exit "kill -CONT $WESTON_PID 2>/dev/null"
+  start_on_xwayland
+  wait_until "$E2E_WAIT" e2e_x11_asks_full_screen Form2 || fail "the title window asked for no full screen"
+  kill -CONT "$WESTON_PID"
+  expect_x11_windows_on_second
   ;;
 unknown)
   start_program ProjectVantor "$work" env -u QT_QPA_PLATFORM -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET" "$program" --mute --screen=HDMI-9

@@ -11,6 +11,7 @@
 #   WESTON_OUTPUTS=N       N outputs (1), each WESTON_SIZE (1920x1080), each
 #                          in a window of its own at the X server's top-left
 #   start_weston xwayland  also XWAYLAND_DISPLAY: Xwayland's display for X11 clients
+#   WESTON_PID             the compositor's process
 
 e2e_socket_up() {
   [ -S "$XDG_RUNTIME_DIR/$1" ]
@@ -31,7 +32,8 @@ start_weston() {
   local size=${WESTON_SIZE:-1920x1080}
   weston --backend=x11-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" --output-count="${WESTON_OUTPUTS:-1}" --socket="$WAYLAND_SOCKET" \
     --idle-time=0 "${options[@]}" >"$E2E_LOGS/weston.out" 2>&1 &
-  on_exit "kill $! 2>/dev/null"
+  WESTON_PID=$!
+  on_exit "kill $WESTON_PID 2>/dev/null"
   wait_until "$E2E_WAIT" e2e_socket_up "$WAYLAND_SOCKET" || { cat "$E2E_LOGS/weston.out" >&2; fail "weston did not start within $E2E_WAIT s"; }
   # Weston's X11 back end moves its pointer by the X pointer's moves, from its
   # own top-left, and clamps it there: with the X pointer at the top-left too,

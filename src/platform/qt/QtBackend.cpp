@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <cstring>
@@ -294,8 +295,15 @@ void QtBackend::formShown(Form& form)
         }
     }
     if (form.maximized) {
+        const QRect area = screen()->geometry();
         window->setScreen(screen());
-        window->setGeometry(screen()->geometry());
+        window->setGeometry(area);
+        // A hidden widget's geometry reaches its X11 window only as it is
+        // shown, after the full-screen request, and the move makes Qt ask the
+        // window manager to leave full screen again: one that answers late
+        // then maps a framed window where it likes. The window gets its place first.
+        if (QWindow* native = window->windowHandle())
+            native->setGeometry(area);
         window->showFullScreen();
     } else {
         window->show();
