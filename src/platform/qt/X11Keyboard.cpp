@@ -11,7 +11,6 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cstring>
-#include <utility>
 
 namespace platform {
 
