@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end tests of the game losing the keyboard to another program's
 # window under a window manager, with busy loops on every core: a key held in
-# the game and let go in the other window is let go in the game too.
-#   keyboard-lost.sh PROGRAM SCENARIO
+# the game and let go in the other window, or while another program has
+# grabbed the keyboard for a moment, is let go in the game too.
+#   keyboard-lost.sh PROGRAM SCENARIO [KEYBOARD-GRAB]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xvfb.sh
@@ -14,6 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 program=$1
 scenario=$2
+grabber=${3:-}
 
 TITLE_WINDOW=Form2
 GAME_WINDOW=Form1
@@ -74,6 +76,47 @@ hold_then_switch() {
   xdotool keyup "$1"
 }
 
+# grab_while_held KEY [--repeat-held]: holds KEY in the game until the server
+# repeats it; another program then grabs the keyboard for 20 ms, as a
+# screenshot key does, and KEY is let go while it has it. Qt tells the game
+# nothing of a grab that short: only the server's focus events do.
+grab_while_held() {
+  [ -n "$grabber" ] || fail "no program to grab the keyboard with"
+  xdotool keydown "$1"
+  # Past the server's auto-repeat delay of 660 ms.
+  sleep 1
+  "$grabber" ${2:+"$2"} 20 >"$work/grab.out" || fail "the other program could not grab the keyboard"
+  grep -qx ungrabbed "$work/grab.out" || fail "the other program did not give the keyboard back"
+}
+
+# ship_stands_still: the ship stood still once its key was let go, and keeps
+# standing. Sets STOPPED and LATER to where it stood, LATER a second after.
+ship_stands_still() {
+  # The game may learn of the release a little after the server sent it.
+  sleep 0.5
+  screenshot "$shot"
+  STOPPED=$(ship_top "$shot")
+  sleep 1
+  screenshot "$shot"
+  LATER=$(ship_top "$shot")
+  echo "ship from $from to $STOPPED, then $LATER"
+  [ -n "$STOPPED" ] || fail "no ship in its start column once Down was let go"
+  [ "$LATER" = "$STOPPED" ] || fail "the ship runs on after its key was let go elsewhere: $STOPPED, then $LATER"
+  [ $((STOPPED - from)) -ge 10 ] || fail "Down held did not move the ship"
+}
+
+# down_steers_again: once the game has the keyboard again, Down moves the ship on from LATER.
+down_steers_again() {
+  local again
+  xdotool keydown Down
+  sleep 0.5
+  xdotool keyup Down
+  sleep 0.3
+  screenshot "$shot"
+  again=$(ship_top "$shot")
+  [ "$again" -gt "$LATER" ] || fail "Down no longer moves the ship once the game has the keyboard again"
+}
+
 back_to_the_game() {
   xdotool windowactivate --sync "$game" 2>/dev/null || true
   focus_window "$game"
@@ -86,29 +129,13 @@ hold-down)
   from=$(ship_top "$shot")
   [ -n "$from" ] || fail "no ship in its start column"
   hold_then_switch Down
-  # The game may learn of the switch a little after the server made it.
-  sleep 0.5
-  screenshot "$shot"
-  stopped=$(ship_top "$shot")
-  sleep 1
-  screenshot "$shot"
-  later=$(ship_top "$shot")
-  echo "ship from $from to $stopped, then $later; Down held ${HELD_MS} ms"
-  [ "$later" = "$stopped" ] || fail "the ship runs on after the keyboard went elsewhere: $stopped, then $later"
+  ship_stands_still
+  echo "Down held ${HELD_MS} ms"
   # 10 px a tick of 50 ms while the key was down, and one tick more at most.
-  [ $((stopped - from)) -le $((HELD_MS / 5 + 10)) ] ||
-    fail "the ship moved $((stopped - from)) px in the $HELD_MS ms the key was held"
-  [ $((stopped - from)) -ge 10 ] || fail "Down held did not move the ship"
-
-  # Back in the game, the keys steer again.
+  [ $((STOPPED - from)) -le $((HELD_MS / 5 + 10)) ] ||
+    fail "the ship moved $((STOPPED - from)) px in the $HELD_MS ms the key was held"
   back_to_the_game
-  xdotool keydown Down
-  sleep 0.5
-  xdotool keyup Down
-  sleep 0.3
-  screenshot "$shot"
-  again=$(ship_top "$shot")
-  [ "$again" -gt "$later" ] || fail "Down no longer moves the ship once the game has the keyboard again"
+  down_steers_again
   ;;
 
 hold-space)
@@ -122,6 +149,24 @@ hold-space)
   [ -z "$lasers" ] || fail "repeat fire goes on after the keyboard went elsewhere: lasers at $lasers"
   ;;
 
+# Another program grabs the keyboard while Down is held and the key is let go
+# during the grab: its release goes to the other program. With
+# grab-after-repeat the game reads one more repeat of Down together with the
+# loss of the keyboard.
+grab | grab-after-repeat)
+  start_busy_load
+  screenshot "$shot"
+  from=$(ship_top "$shot")
+  [ -n "$from" ] || fail "no ship in its start column"
+  if [ "$scenario" = grab ]; then
+    grab_while_held Down
+  else
+    grab_while_held Down --repeat-held
+  fi
+  ship_stands_still
+  e2e_focus_is "$game" || fail "the game did not get the keyboard back after the grab"
+  down_steers_again
+  ;;
 
 pause-when-inactive)
   start_busy_load

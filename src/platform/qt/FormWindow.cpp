@@ -14,8 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 
 namespace platform {
@@ -149,23 +147,38 @@ std::optional<std::uint16_t> FormWindow::virtualKeyOf(const QKeyEvent& event) co
     return virtualKeyFor(event.key(), event.nativeVirtualKey(), m_bindings);
 }
 
+// Where the X server tells the keys, they reach the form through the X11
+// keyboard, in the server's order: a held key's auto-repeat presses are
+// further key-downs, as the game expects.
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
-    X11Keyboard* x11 = X11Keyboard::instance();
-    if (x11)
-        x11->settle();
-    // A held key's auto-repeat presses are further key-downs, as the game expects.
     const auto key = virtualKeyOf(*event);
-    const ShiftState shift = shiftStateFor(event->modifiers().toInt());
+    const auto down = key ? std::optional(HeldKeyRepeats::KeyDown { *key, shiftStateFor(event->modifiers().toInt()) })
+                          : std::nullopt;
+    X11Keyboard* x11 = X11Keyboard::instance();
     if (x11 && event->nativeScanCode() != 0)
-        x11->pressArrived(event->nativeScanCode(), event->nativeModifiers(), static_cast<std::uint32_t>(event->timestamp()),
-            key ? std::optional(HeldKeyRepeats::KeyDown { *key, shift }) : std::nullopt);
-    if (key) {
-        m_keysDown.insert(physicalKey(*event));
-        m_form.keyDown(*key, shift);
-    } else {
+        x11->pressArrived(this, event->nativeScanCode(), event->nativeModifiers(),
+            static_cast<std::uint32_t>(event->timestamp()), down);
+    else if (down)
+        keyPressed(physicalKey(*event), *down);
+    if (!down)
         QWidget::keyPressEvent(event);
-    }
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    const auto key = virtualKeyOf(*event);
+    const auto up = key ? std::optional(HeldKeyRepeats::KeyDown { *key, shiftStateFor(event->modifiers().toInt()) })
+                        : std::nullopt;
+    X11Keyboard* x11 = X11Keyboard::instance();
+    // On X11 Qt's own auto-repeat flag on a release is a guess that fails
+    // under load; elsewhere Qt makes the repeats itself and knows them.
+    if (x11 && event->nativeScanCode() != 0)
+        x11->releaseArrived(this, event->nativeScanCode(), static_cast<std::uint32_t>(event->timestamp()), up);
+    else if (up && !event->isAutoRepeat())
+        keyReleased(physicalKey(*event), *up);
+    if (!up)
+        QWidget::keyReleaseEvent(event);
 }
 
 bool FormWindow::takesRepeats() const
@@ -174,36 +187,36 @@ bool FormWindow::takesRepeats() const
         && !QApplication::activePopupWidget();
 }
 
-void FormWindow::repeatPressed(std::uint32_t keycode, HeldKeyRepeats::KeyDown down)
+void FormWindow::keyPressed(std::uint32_t keycode, HeldKeyRepeats::KeyDown down)
 {
     m_keysDown.insert(keycode);
     m_form.keyDown(down.key, down.shift);
 }
 
-void FormWindow::keyReleaseEvent(QKeyEvent* event)
+void FormWindow::keyReleased(std::uint32_t keycode, HeldKeyRepeats::KeyDown up)
 {
-    X11Keyboard* x11 = X11Keyboard::instance();
-    if (x11)
-        x11->settle();
-    if (x11 && event->nativeScanCode() != 0)
-        x11->releaseArrived(event->nativeScanCode(), static_cast<std::uint32_t>(event->timestamp()));
-    auto key = virtualKeyOf(*event);
-    if (!key) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
     // Only a key that went down here comes up here: the Enter that closed a
     // box must not also act on the window below it.
-    if (m_keysDown.erase(physicalKey(*event)) == 0)
+    if (m_keysDown.erase(keycode) != 0)
+        m_form.keyUp(up.key, up.shift);
+}
+
+// The server moved the keyboard away. Qt tells of the window's deactivation
+// a while later, and not at all when it comes back at once (a global
+// shortcut's grab); the keys held are let go at once all the same.
+void FormWindow::keyboardLeft()
+{
+    if (!m_form.visible())
         return;
-    const ShiftState shift = shiftStateFor(event->modifiers().toInt());
-    // On X11 Qt's own auto-repeat flag on a release is a guess that fails
-    // under load; elsewhere Qt makes the repeats itself and knows them.
-    if (x11 && event->nativeScanCode() != 0)
-        x11->release(this, event->nativeScanCode(), static_cast<std::uint32_t>(event->timestamp()),
-            [this, key = *key, shift] { m_form.keyUp(key, shift); });
-    else if (!event->isAutoRepeat())
-        m_form.keyUp(*key, shift);
+    m_keysDown.clear();
+    m_form.releaseKeys();
+}
+
+// What the server sent before a focus change reaches the form before it.
+void FormWindow::settleKeys()
+{
+    if (X11Keyboard* x11 = X11Keyboard::instance())
+        x11->settle();
 }
 
 void FormWindow::hideEvent(QHideEvent* event)
@@ -223,28 +236,11 @@ void FormWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-// Qt tells of the window's deactivation a while after the server has moved
-// the keyboard, and not at all when it comes back at once (a global
-// shortcut's grab); the keys held are let go at once all the same.
-bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
-{
-    if (eventType == "xcb_generic_event_t") {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_FOCUS_OUT) {
-            const std::uint8_t detail = reinterpret_cast<const xcb_focus_out_event_t*>(event)->detail;
-            if (detail != XCB_NOTIFY_DETAIL_POINTER && detail != XCB_NOTIFY_DETAIL_INFERIOR && m_form.visible()) {
-                m_keysDown.clear();
-                m_form.releaseKeys();
-            }
-        }
-    }
-    return QWidget::nativeEvent(eventType, message, result);
-}
-
 void FormWindow::boxOpening()
 {
     if (!isActiveWindow() || m_lentToBox)
         return;
+    settleKeys();
     m_lentToBox = true;
     m_keysDown.clear();
     if (m_form.visible())
@@ -255,6 +251,7 @@ void FormWindow::boxOpening()
 // hid itself keeps what it holds: the game goes on behind the title as before.
 void FormWindow::keyboardGone()
 {
+    settleKeys();
     m_keysDown.clear();
     if (!m_form.visible() || m_lentToBox)
         return;

@@ -23,7 +23,7 @@ class X11Presenter;
 
 // The native window of one form: shows the form's surface and passes keys,
 // clicks and the window system's close command to the form.
-class FormWindow : public QWidget, public RepeatTarget {
+class FormWindow : public QWidget, public KeyWindow {
 public:
     // Keys reach the form as `bindings` say, which outlive the window.
     FormWindow(Form& form, const KeyBindings& bindings);
@@ -45,7 +45,9 @@ public:
     void boxOpening();
 
     bool takesRepeats() const override;
-    void repeatPressed(std::uint32_t keycode, HeldKeyRepeats::KeyDown down) override;
+    void keyPressed(std::uint32_t keycode, HeldKeyRepeats::KeyDown down) override;
+    void keyReleased(std::uint32_t keycode, HeldKeyRepeats::KeyDown up) override;
+    void keyboardLeft() override;
 
 protected:
     QPaintEngine* paintEngine() const override;
@@ -54,7 +56,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +66,7 @@ private:
     static std::uint32_t physicalKey(const QKeyEvent& event);
     std::optional<std::uint16_t> virtualKeyOf(const QKeyEvent& event) const;
     void keyboardGone();
+    void settleKeys();
 
     // The keys that went down in this window and are not yet released. A key
     // pressed elsewhere (Enter answering a box) is released here unseen.

@@ -11,7 +11,6 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cstring>
-#include <utility>
 
 namespace platform {
 
@@ -33,7 +32,14 @@ void X11Keyboard::start()
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (theKeyboard || !x11 || !x11->connection())
         return;
-    theKeyboard = new X11Keyboard(x11->connection());
+    xcb_connection_t* connection = x11->connection();
+    std::uint8_t xkbFirstEvent = 0;
+    const bool hasXkb = xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
+        XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbFirstEvent, nullptr);
+    if (!hasXkb)
+        xkbFirstEvent = 0;
+    const bool releasesAreReal = hasXkb && requestDetectableAutoRepeat(connection);
+    theKeyboard = new X11Keyboard(connection, releasesAreReal, xkbFirstEvent);
     qGuiApp->installNativeEventFilter(theKeyboard);
     // Gone before the application's event dispatcher is.
     qAddPostRoutine([] {
@@ -44,16 +50,11 @@ void X11Keyboard::start()
 
 X11Keyboard* X11Keyboard::instance() { return theKeyboard; }
 
-X11Keyboard::X11Keyboard(xcb_connection_t* connection)
+X11Keyboard::X11Keyboard(xcb_connection_t* connection, bool releasesAreReal, std::uint8_t xkbFirstEvent)
     : m_connection(connection)
+    , m_xkbFirstEvent(xkbFirstEvent)
+    , m_order(*this, releasesAreReal)
 {
-    std::uint8_t firstEvent = 0;
-    m_hasXkb = xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-        XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &firstEvent, nullptr);
-    if (m_hasXkb) {
-        m_xkbFirstEvent = firstEvent;
-        m_releasesAreReal = requestDetectableAutoRepeat(connection);
-    }
     m_markerAtom = internAtom(connection, "_VANTOR_KEY_QUEUE_MARK");
     m_context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
 }
@@ -69,7 +70,7 @@ void X11Keyboard::loadKeymap()
     m_keymapStale = false;
     xkb_keymap_unref(m_keymap);
     m_keymap = nullptr;
-    if (!m_context || !m_hasXkb)
+    if (!m_context || !m_xkbFirstEvent)
         return;
     const std::int32_t device = xkb_x11_get_core_keyboard_device_id(m_connection);
     if (device >= 0)
@@ -92,76 +93,68 @@ std::optional<std::uint16_t> X11Keyboard::virtualKey(std::uint32_t keycode, std:
     return virtualKeyForKeycode(m_keymap, keycode, group, bindings);
 }
 
-void X11Keyboard::release(QWidget* window, std::uint32_t keycode, std::uint32_t time, std::function<void()> deliver)
+void X11Keyboard::pressArrived(QWidget* window, std::uint32_t keycode, std::uint32_t state, std::uint32_t time,
+    std::optional<HeldKeyRepeats::KeyDown> down)
 {
-    if (m_releasesAreReal) {
-        deliver();
-        return;
-    }
-    switch (m_filter.windowRelease(keycode, time)) {
-    case ReleaseFilter::Decision::Deliver:
-        deliver();
-        break;
-    case ReleaseFilter::Decision::Drop:
-        break;
-    case ReleaseFilter::Decision::Hold:
-        m_heldWindow = window;
-        m_heldDelivery = std::move(deliver);
+    m_order.pressArrived(static_cast<WindowId>(window->winId()), keycode, state, time, down);
+}
+
+void X11Keyboard::releaseArrived(QWidget* window, std::uint32_t keycode, std::uint32_t time, std::optional<HeldKeyRepeats::KeyDown> up)
+{
+    if (m_order.releaseArrived(static_cast<WindowId>(window->winId()), keycode, time, up))
         askForNextEvent(window);
-        break;
-    }
 }
 
-void X11Keyboard::settle()
+void X11Keyboard::settle() { m_order.settle(); }
+
+namespace {
+
+KeyWindow* keyWindow(WindowId window) { return dynamic_cast<KeyWindow*>(QWidget::find(window)); }
+
+} // namespace
+
+bool X11Keyboard::takesRepeats(WindowId window) const
 {
-    while (!m_repeatsDue.empty())
-        deliverRepeat();
-    settleHeld(true);
+    const KeyWindow* target = keyWindow(window);
+    return target && target->takesRepeats();
 }
 
-// One at a time, each from an event of its own: a repeat's handler may open
-// a box, and the repeats due then reach the window inside the box's event
-// loop, where they are dropped, as Qt drops key events behind a box.
-void X11Keyboard::deliverRepeat()
+void X11Keyboard::keyPressed(WindowId window, std::uint32_t keycode, HeldKeyRepeats::KeyDown down)
 {
-    if (m_repeatsDue.empty())
+    if (KeyWindow* target = keyWindow(window))
+        target->keyPressed(keycode, down);
+}
+
+void X11Keyboard::keyReleased(WindowId window, std::uint32_t keycode, HeldKeyRepeats::KeyDown up)
+{
+    if (KeyWindow* target = keyWindow(window))
+        target->keyReleased(keycode, up);
+}
+
+void X11Keyboard::keyboardLeft(WindowId window)
+{
+    if (KeyWindow* target = keyWindow(window))
+        target->keyboardLeft();
+}
+
+// One at a time, each from an event of its own: a handler may open a box, and
+// what is due then reaches the window inside the box's event loop, where a
+// repeat is dropped, as Qt drops key events behind a box. Qt's event
+// processing, which called the filter, is not run again from inside itself by
+// a handler's box: the handler runs once the filter returned.
+void X11Keyboard::deliverSoon()
+{
+    if (m_deliverySoon || !m_order.due())
         return;
-    const Repeat repeat = m_repeatsDue.front();
-    m_repeatsDue.pop_front();
-    if (!m_repeatsDue.empty())
-        deliverRepeatSoon();
-    auto* target = dynamic_cast<RepeatTarget*>(repeat.window.data());
-    if (target && target->takesRepeats())
-        target->repeatPressed(repeat.keycode, repeat.down);
-}
-
-// Qt's event processing, which called the filter, is not run again from
-// inside itself by a handler's box: the handler runs once the filter returned.
-void X11Keyboard::deliverRepeatSoon()
-{
-    QMetaObject::invokeMethod(qGuiApp, [this] { deliverRepeat(); }, Qt::QueuedConnection);
-}
-
-void X11Keyboard::settleHeld(bool anotherKeyArrived)
-{
-    const auto decision = m_filter.settleHeld(anotherKeyArrived);
-    if (!decision || *decision == ReleaseFilter::Decision::Hold)
-        return;
-    auto deliver = std::exchange(m_heldDelivery, nullptr);
-    const bool windowAlive = !m_heldWindow.isNull();
-    m_heldWindow.clear();
-    if (*decision == ReleaseFilter::Decision::Deliver && deliver && windowAlive)
-        deliver();
-}
-
-void X11Keyboard::pressArrived(std::uint32_t keycode, std::uint32_t state, std::uint32_t time, std::optional<HeldKeyRepeats::KeyDown> made)
-{
-    m_repeats.pressArrived(keycode, state, time, made);
-}
-
-void X11Keyboard::releaseArrived(std::uint32_t keycode, std::uint32_t time)
-{
-    m_repeats.releaseArrived(keycode, time);
+    m_deliverySoon = true;
+    QMetaObject::invokeMethod(
+        qGuiApp,
+        [this] {
+            m_deliverySoon = false;
+            m_order.deliverNext();
+            deliverSoon();
+        },
+        Qt::QueuedConnection);
 }
 
 void X11Keyboard::askForNextEvent(QWidget* window)
@@ -184,41 +177,43 @@ bool X11Keyboard::nativeEventFilter(const QByteArray& eventType, void* message, 
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const std::uint8_t type = event->response_type & 0x7f;
     bool swallow = false;
-    if (type == XCB_KEY_PRESS) {
+    switch (type) {
+    case XCB_KEY_PRESS: {
         const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-        m_filter.serverPress(key->detail, key->time);
-        // Where releases come only at the end, a press of a key that is down is a repeat.
-        QWidget* window = m_releasesAreReal ? QWidget::find(key->event) : nullptr;
-        auto* target = dynamic_cast<RepeatTarget*>(window);
-        const bool takes = target && target->takesRepeats();
-        if (auto down = m_repeats.serverPress(key->detail, key->state, key->time, takes)) {
-            m_repeatsDue.push_back({ window, key->detail, *down });
-            if (m_repeatsDue.size() == 1)
-                deliverRepeatSoon();
-            swallow = true;
-        }
-    } else if (type == XCB_KEY_RELEASE) {
+        swallow = m_order.serverPress(key->event, key->detail, key->state, key->time);
+        break;
+    }
+    case XCB_KEY_RELEASE: {
         const auto* key = reinterpret_cast<const xcb_key_release_event_t*>(event);
-        m_filter.serverRelease(key->detail, key->time);
-        m_repeats.serverRelease(key->detail, key->time);
-    } else {
-        m_filter.serverOther();
-        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT)
-            m_repeats.focusChanged();
+        m_order.serverRelease(key->detail, key->time);
+        break;
+    }
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT: {
+        const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        // Not the moves that only follow the pointer, nor those to a window inside ours.
+        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || focus->detail == XCB_NOTIFY_DETAIL_INFERIOR)
+            m_order.serverOther();
+        else if (type == XCB_FOCUS_OUT)
+            m_order.serverFocusOut(focus->event);
+        else
+            m_order.serverFocusIn();
+        break;
+    }
+    default:
+        m_order.serverOther();
         if (type == XCB_CLIENT_MESSAGE)
             swallow = reinterpret_cast<const xcb_client_message_event_t*>(event)->type == m_markerAtom;
         if (m_xkbFirstEvent && type == m_xkbFirstEvent) {
             const std::uint8_t xkbType = reinterpret_cast<const std::uint8_t*>(event)[1];
             if (xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || xkbType == XCB_XKB_MAP_NOTIFY) {
                 m_keymapStale = true;
-                m_repeats.keymapChanged();
+                m_order.keymapChanged();
             }
         }
+        break;
     }
-    // The window learns what became of a kept release once Qt has passed on
-    // the events it is handling now.
-    if (m_heldDelivery && m_heldWindow)
-        QMetaObject::invokeMethod(m_heldWindow, [this] { settleHeld(false); }, Qt::QueuedConnection);
+    deliverSoon();
     return swallow;
 }
 
