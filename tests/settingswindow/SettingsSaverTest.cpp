@@ -62,6 +62,14 @@ TEST_F(SettingsSaver, MakesTheFolderAndFileOrEditsTheFileLeavingNoOtherFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(SettingsSaver, APathWithABackslashIsAPathLikeAnyOther)
+{
+    file = top / "C:\\Users\\p" / "vantor" / "vantor.conf";
+    ASSERT_EQ(refusal(), "");
+    EXPECT_EQ(contents(file), "[display]\nscale=fit\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(top), fs::directory_iterator()), 1);
+}
+
 TEST_F(SettingsSaver, ARefusedSaveSaysWhyAndChangesNothing)
 {
     struct Case {
