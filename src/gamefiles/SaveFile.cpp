@@ -170,11 +170,15 @@ const SaveCalls& SaveCalls::system()
 
 void saveFile(const std::string& path, std::string_view bytes, const SaveCalls& calls)
 {
+    saveSystemFile(system::systemPath(path), bytes, calls);
+}
+
+void saveSystemFile(const std::string& name, std::string_view bytes, const SaveCalls& calls)
+{
     // A write past the file-size limit then fails with EFBIG, reported like
     // any other failed write, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    const std::string name = system::systemPath(path);
     std::optional<Existing> old = openExisting(name);
 
     struct stat link {};

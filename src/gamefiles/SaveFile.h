@@ -35,4 +35,7 @@ struct SaveCalls {
 // Throws platform::fileError on every failure.
 void saveFile(const std::string& path, std::string_view bytes, const SaveCalls& calls = SaveCalls::system());
 
+// The same for a path of the system's own, where "\" is a character of a name.
+void saveSystemFile(const std::string& name, std::string_view bytes, const SaveCalls& calls = SaveCalls::system());
+
 } // namespace gamefiles

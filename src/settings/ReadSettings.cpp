@@ -1,68 +1,43 @@
 #include "settings/ReadSettings.h"
 
+#include "platform/component/Error.h"
+#include "settings/FileBytes.h"
+#include "settings/IniLines.h"
 #include "settings/SettingsGroup.h"
-#include "settings/UnreadableLines.h"
 
-#include <QSettings>
-#include <QStringList>
-#include <QVariant>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <system_error>
-#include <unistd.h>
+#include <map>
+#include <utility>
 
 namespace settings {
 
 namespace {
 
-// Why the file cannot be read, or nothing where it can. A missing file is
-// not a fault: it means every default.
-std::optional<std::string> unreadable(const std::filesystem::path& path, bool& missing)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    missing = status.type() == std::filesystem::file_type::not_found;
-    if (missing)
-        return std::nullopt;
-    if (status.type() == std::filesystem::file_type::directory)
-        return "is a folder, not a file";
-    if (error)
-        return error.message();
-    if (status.type() != std::filesystem::file_type::regular)
-        return "is not a regular file";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::strerror(errno);
-    ::close(fd);
-    return std::nullopt;
-}
+// Each setting's text by group and key; of a key given twice, the later.
+using Texts = std::map<std::pair<std::string, std::string>, std::string, std::less<>>;
 
-std::string textOf(const QVariant& value)
+std::string_view trimmed(std::string_view text)
 {
-    // QSettings reads "a, b" as a list: the text keeps its commas.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(',')).trimmed().toStdString();
-    return value.toString().trimmed().toStdString();
+    constexpr std::string_view Blanks = " \t\n\r\v\f";
+    const auto first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
 template<class Group>
-void readGroup(QSettings& file, Group& group, const std::string& where, std::ostream& err)
+void readGroup(const Texts& texts, Group& group, const std::string& where, std::ostream& err)
 {
-    file.beginGroup(QString::fromUtf8(Group::Group));
     const SettingsGroup values(
-        [&file](std::string_view key) -> std::optional<std::string> {
-            const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-            if (!file.contains(name))
+        [&texts](std::string_view key) -> std::optional<std::string> {
+            const auto found = texts.find(std::pair<std::string, std::string>(Group::Group, key));
+            if (found == texts.end())
                 return std::nullopt;
-            return textOf(file.value(name));
+            return std::string(trimmed(found->second));
         },
         [&](std::string_view key, std::string_view why) {
             err << where << ": [" << Group::Group << "] " << key << ": " << why << "; the default is used\n";
         });
     group.read(values);
-    file.endGroup();
 }
 
 } // namespace
@@ -71,21 +46,24 @@ Settings readSettings(const std::filesystem::path& path, std::string_view progra
 {
     Settings settings;
     const std::string where = std::string(program) + ": " + path.string();
-    bool missing = false;
-    if (const auto why = unreadable(path, missing)) {
-        err << where << ": " << *why << "; every setting keeps its default\n";
+    std::optional<std::string> bytes;
+    try {
+        bytes = fileBytes(path);
+    } catch (const platform::Error& error) {
+        err << where << ": " << error.what() << "; every setting keeps its default\n";
         return settings;
     }
-    if (missing)
+    if (!bytes)
         return settings;
 
-    const std::vector<int> skipped = unreadableLines(path);
-    for (int line : skipped)
-        err << where << ": line " << line << " is not a [group] or key=value and was skipped\n";
-    QSettings file(QString::fromStdString(path.string()), QSettings::IniFormat);
-    if (file.status() != QSettings::NoError && skipped.empty())
-        err << where << ": a line that could not be read was skipped\n";
-    std::apply([&](auto&... group) { (readGroup(file, group, where, err), ...); }, settings.groups());
+    Texts texts;
+    for (const IniLine& line : readIni(*bytes).lines) {
+        if (!line.note.empty())
+            err << where << ": line " << line.number << " " << line.note << "\n";
+        if (line.kind == IniLineKind::Setting)
+            texts[{ line.group, line.key }] = line.value.text();
+    }
+    std::apply([&](auto&... group) { (readGroup(texts, group, where, err), ...); }, settings.groups());
     return settings;
 }
 

@@ -2,6 +2,8 @@
 
 #include "settings/Flag.h"
 
+#include <algorithm>
+
 namespace settings {
 
 std::vector<SettingText> textsOf(const Settings& settings)
@@ -18,6 +20,14 @@ std::vector<SettingText> textsOf(const Settings& settings)
     texts.push_back({ SoundSettings::Group, "mute", std::string(flagText(settings.sound.mute)) });
     texts.push_back({ GamepadSettings::Group, "rumble", std::string(flagText(settings.gamepad.rumble)) });
     return texts;
+}
+
+std::vector<SettingText> changedTexts(const std::vector<SettingText>& shown, const std::vector<SettingText>& chosen)
+{
+    std::vector<SettingText> changed;
+    std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(changed),
+        [&](const SettingText& text) { return std::find(shown.begin(), shown.end(), text) == shown.end(); });
+    return changed;
 }
 
 } // namespace settings

@@ -19,4 +19,8 @@ struct SettingText {
 // Every setting, in the text that reads back as the same value.
 std::vector<SettingText> textsOf(const Settings& settings);
 
+// The settings of `chosen` whose text is not the one in `shown`: what the
+// player changed.
+std::vector<SettingText> changedTexts(const std::vector<SettingText>& shown, const std::vector<SettingText>& chosen);
+
 } // namespace settings

@@ -69,6 +69,7 @@ SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Setti
     page->addWidget(buttons);
     orderTabs(buttons->button(QDialogButtonBox::Close));
     showConflicts();
+    m_shown = settings::textsOf(chosen());
 }
 
 void SettingsDialog::orderTabs(QWidget* close)
@@ -223,7 +224,7 @@ void SettingsDialog::accept()
     if (!m_save->isEnabled())
         return;
     try {
-        saveSettings(m_file, settings::textsOf(chosen()));
+        saveSettings(m_file, settings::changedTexts(m_shown, settings::textsOf(chosen())));
     } catch (const platform::Error& error) {
         std::cerr << "vantor-settings: the settings could not be saved to " << m_file.string() << ": " << error.what() << "\n";
         QMessageBox::critical(this, QStringLiteral("Settings not saved"),

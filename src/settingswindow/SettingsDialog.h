@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/Settings.h"
+#include "settings/SettingsText.h"
 #include "settingswindow/KeyButton.h"
 #include "settingswindow/TestSound.h"
 
@@ -20,9 +21,10 @@ class GamepadPump;
 
 namespace settingswindow {
 
-// Every setting of the player on one page. Save (Enter) writes them into the
-// settings file and closes; a file that cannot be written is told in a box
-// and nothing changes. Escape closes without saving.
+// Every setting of the player on one page. Save (Enter) writes those the
+// player changed into the settings file as it is then, and closes; a file
+// that cannot be written is told in a box and nothing changes. Escape closes
+// without saving.
 class SettingsDialog : public QDialog {
 public:
     SettingsDialog(std::filesystem::path file, const settings::Settings& current, platform::GamepadPump& gamepads);
@@ -42,6 +44,8 @@ private:
     void orderTabs(QWidget* close);
 
     std::filesystem::path m_file;
+    // The settings as the page first showed them: a save writes only the others.
+    std::vector<settings::SettingText> m_shown;
     QComboBox* m_scale = nullptr;
     QComboBox* m_screen = nullptr;
     std::array<KeyButton*, settings::KeyActions.size()> m_keys {};

@@ -7,7 +7,8 @@
 
 namespace settingswindow {
 
-// Puts `settings` into the settings file at `path` (see withSettings), making
+// Puts `settings` into the settings file at `path` as it is on disk now (see
+// withSettings): its other lines, changed by hand meanwhile, stay. Makes
 // its folder where there is none, with the safe save of the game's progress:
 // the old file stays whole until the new one is complete on disk. Throws
 // platform::Error saying why the file cannot be read or written; the file is

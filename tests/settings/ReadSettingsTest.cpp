@@ -82,10 +82,15 @@ TEST_F(SettingsFolder, FileContentsGiveTheirValuesOrTheDefaultsWithOneLineEach)
         { "duplicate key: the last wins", "[display]\nscale=fit\nscale=integer\n", Scaling::Integer, "", 0, "" },
         { "unreadable line", "[display]\nscale fit\nscreen=DP-1\n", Scaling::None, "DP-1", 1, "line 2 is not a [group] or key=value" },
         // The parser still takes the group's name; the player hears of the line.
-        { "unclosed group", "[display\nscale=fit\n", Scaling::Fit, "", 1, "line 1 is not" },
-        { "no key", "[display]\n=fit\nscale=integer\n", Scaling::Integer, "", 1, "line 2 is not" },
+        { "unclosed group", "[display\nscale=fit\n", Scaling::Fit, "", 1, "line 1 has no ']' after [display and was read as that group" },
+        { "no key", "[display]\n=fit\nscale=integer\n", Scaling::Integer, "", 1, "line 2 has no key before '='" },
         { "Windows line ends", "[display]\r\nscale=integer\r\n", Scaling::Integer, "", 0, "" },
         { "binary junk", std::string("[display]\nscale=\xff\xfe\x01\n", 18), Scaling::None, "", 1, "scale:" },
+        { "a group header with a comment", "[keys] ; mine\nup=w\n[display] # big\nscale=fit\n", Scaling::Fit, "", 0, "" },
+        { "a byte-order mark", "\xEF\xBB\xBF[display]\nscale=fit\n", Scaling::Fit, "", 0, "" },
+        { "old Mac line ends", "[display]\rscale=integer\rscreen=DP-1", Scaling::Integer, "DP-1", 0, "" },
+        // The lines after a quote never closed are read all the same.
+        { "unclosed quote", "[display]\nscreen=\"HDMI-1\nscale=fit\n", Scaling::Fit, "", 1, "line 2 has a quote (\") that is not closed" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

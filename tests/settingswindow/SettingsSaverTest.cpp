@@ -62,6 +62,28 @@ TEST_F(SettingsSaver, MakesTheFolderAndFileOrEditsTheFileLeavingNoOtherFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(SettingsSaver, OnlyWhatThePlayerChangedGoesOntoTheFileAsItIsNow)
+{
+    settings::Settings settings;
+    const auto shown = settings::textsOf(settings);
+    settings.display.scale = platform::Scaling::Fit;
+    // Set by hand while the window was open.
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "[game]\nlanguage=en\n";
+    const auto changed = settings::changedTexts(shown, settings::textsOf(settings));
+    ASSERT_EQ(changed, (std::vector<settings::SettingText> { { "display", "scale", "fit" } }));
+    settingswindow::saveSettings(file, changed);
+    EXPECT_EQ(contents(file), "[game]\nlanguage=en\n\n[display]\nscale=fit\n");
+}
+
+TEST_F(SettingsSaver, APathWithABackslashIsAPathLikeAnyOther)
+{
+    file = top / "C:\\Users\\p" / "vantor" / "vantor.conf";
+    ASSERT_EQ(refusal(), "");
+    EXPECT_EQ(contents(file), "[display]\nscale=fit\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(top), fs::directory_iterator()), 1);
+}
+
 TEST_F(SettingsSaver, ARefusedSaveSaysWhyAndChangesNothing)
 {
     struct Case {

@@ -4,10 +4,13 @@
 #   settings_window.sh SETTINGS GAME ASSETS SCENARIO
 # Scenarios:
 #   save          the display mode and the torpedo key changed and saved: the
-#                 file holds both, keeps its other lines, and the game starts
-#                 in that display mode and fires a torpedo with the new key
+#                 file holds both and nothing else new, keeps its other lines,
+#                 and the game starts in that display mode and fires a torpedo
+#                 with the new key
+#   hand-edit     the language set by hand in the file while the window is
+#                 open: the window's save keeps it
 #   conflict      a key given to two actions: Enter saves nothing until the
-#                 default keys are restored
+#                 default keys are restored, which leaves the file as it was
 #   read-only     a settings file without write permission in a folder that
 #                 cannot be written: the box says why, the file is unchanged
 #   not-a-folder  a file where the settings folder belongs: the same
@@ -103,10 +106,11 @@ save)
   change_and_save
   wait_for_exit
   [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
-  for line in "; my own" "[display]" "scale=integer" "brightness=3" "[later]" "x=1" "[keys]" \
-    "torpedo=Control_L" "laser=space" "[game]" "language=ru" "[sound]" "volume=100"; do
+  for line in "; my own" "[display]" "scale=integer" "brightness=3" "[later]" "x=1" "[keys]" "torpedo=Control_L"; do
     has_line "$line"
   done
+  # Only what the player changed is written.
+  ! grep -qE '^(laser|screen|language|volume)=' "$file" || fail "the save wrote settings nobody changed: $(cat "$file")"
   [ "$(grep -c '^scale=' "$file")" -eq 1 ] || fail "scale is in the file more than once: $(cat "$file")"
   [ -z "$(find "$folder" -name '.*')" ] || fail "the save left files behind: $(ls -a "$folder")"
   # The game reads the file without a word and shows its title scaled.
@@ -127,16 +131,24 @@ save)
   sleep 1
   torpedoes_left 5 || fail "one press of Ctrl fired more than one torpedo"
   ;;
+hand-edit)
+  printf '[game]\nlanguage=en\n' >>"$file"
+  change_and_save
+  wait_for_exit
+  [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
+  for line in "scale=integer" "torpedo=Control_L" "[game]" "language=en" "brightness=3"; do
+    has_line "$line"
+  done
+  ;;
 conflict)
   # Space, the laser's key, for the torpedo too: Enter cannot save. Alt+F
   # restores the default keys, a moment after the key (a mnemonic clicks its
   # button so): Enter is pressed again until it saves.
+  before=$(cat "$file")
   xdotool key alt+t space Return alt+f
   wait_until "$E2E_WAIT" e2e_saved_by_return || fail "Enter does not save once the default keys are back"
   wait_for_exit
-  has_line "laser=space"
-  has_line "torpedo=Alt_L Alt_R Meta_L Meta_R ISO_Level3_Shift"
-  has_line "brightness=3"
+  [ "$(cat "$file")" = "$before" ] || fail "a save with nothing changed changed the file: $(cat "$file")"
   ;;
 read-only)
   chmod a-w "$file" "$folder"
