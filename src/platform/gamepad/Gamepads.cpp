@@ -51,6 +51,20 @@ std::optional<PadControl> controlOf(Uint8 button)
     }
 }
 
+// The pad whose control the event moves; -1, which is none, for the others.
+SDL_JoystickID controlsPad(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        return event.cbutton.which;
+    case SDL_CONTROLLERAXISMOTION:
+        return event.caxis.which;
+    default:
+        return -1;
+    }
+}
+
 // The player's own mappings beside the settings file.
 std::filesystem::path userMappings()
 {
@@ -232,11 +246,22 @@ void Gamepads::pump()
     } done { d->pumping };
     d->watch.drain();
     SDL_PumpEvents();
-    SDL_Event event;
     // Everything is taken, the joystick events under the controller ones included,
     // so that nothing piles up in SDL's queue.
+    std::vector<SDL_Event> events;
+    SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-        d->handle(event);
+        events.push_back(event);
+    // SDL lets go of a vanished pad's controls just before it tells that the
+    // pad is gone. Those releases are no player's: they must not click, pause
+    // or go on, so the pad's news ends with its removal alone.
+    std::vector<SDL_JoystickID> gone;
+    for (const SDL_Event& e : events)
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED)
+            gone.push_back(e.cdevice.which);
+    for (const SDL_Event& e : events)
+        if (std::find(gone.begin(), gone.end(), controlsPad(e)) == gone.end())
+            d->handle(e);
 }
 
 bool Gamepads::anyConnected() const { return !d->pads.empty(); }
