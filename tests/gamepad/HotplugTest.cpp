@@ -2,6 +2,8 @@
 
 #include "platform/component/Keys.h"
 
+#include <poll.h>
+
 #include <optional>
 
 using namespace platform;
@@ -114,6 +116,48 @@ TEST_F(Hotplug, APadThatVanishesWhileABoxIsUpActsOnNothingItHeld)
     EXPECT_FALSE(gamepads.anyConnected());
     EXPECT_EQ(boxes, 1) << "Start clicked the start picture again";
     EXPECT_TRUE(Form2->visible());
+}
+
+// The pads' devices are the entries of a folder of the test's own.
+struct DevicesFolder {
+    TempFolder devices;
+};
+
+class NewsInABox : protected DevicesFolder, public PadProgram {
+protected:
+    NewsInABox()
+        : PadProgram({}, { false, devices.path() })
+    {
+    }
+
+    bool hotplugReadable() const
+    {
+        pollfd watched { gamepads.hotplugFd(), POLLIN, 0 };
+        return poll(&watched, 1, 0) == 1;
+    }
+};
+
+// A box that the pad's press opened is up while a pad comes: the box's loop
+// pumps and finds the descriptor quiet again, and the pad is taken in as the
+// box closes.
+TEST_F(NewsInABox, QuietsTheDescriptorAndIsTakenInAfterwards)
+{
+    ASSERT_GE(gamepads.hotplugFd(), 0);
+    std::unique_ptr<VirtualPad> second;
+    bool quietInTheBox = false;
+    backend.whileBoxOpen = [&](const HeadlessBackend::Box&) {
+        second = std::make_unique<VirtualPad>(true, "Second pad");
+        writeBytes(devices.path() / "event3", "");
+        ASSERT_TRUE(hotplugReadable());
+        gamepads.pump();
+        quietInTheBox = !hotplugReadable();
+        EXPECT_EQ(gamepads.names().size(), 1u) << "the pads' news waits for the handler";
+    };
+    // No progress file: the click ends in the error box.
+    tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(backend.boxes().size(), 1u);
+    EXPECT_TRUE(quietInTheBox);
+    EXPECT_EQ(gamepads.names(), (std::vector<std::string> { "Virtual pad", "Second pad" }));
 }
 
 TEST_F(Hotplug, TwoPadsShareTheKeys)

@@ -83,10 +83,18 @@ std::filesystem::path userMappings()
 } // namespace
 
 struct Gamepads::Private {
+    Private(const GamepadOptions& options, const HotplugSources& hotplug)
+        : options(options)
+        , watch(hotplug)
+    {
+    }
+
     std::function<Form*()> keyboardForm;
     GamepadOptions options;
     bool started = false;
     bool pumping = false;
+    // Devices came or went while a handler was running.
+    bool newsWaiting = false;
     HotplugWatch watch;
     std::vector<Pad> pads;
     PadKeys keys;
@@ -200,11 +208,11 @@ struct Gamepads::Private {
     }
 };
 
-Gamepads::Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program)
-    : d(std::make_unique<Private>())
+Gamepads::Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program,
+    const HotplugSources& hotplug)
+    : d(std::make_unique<Private>(options, hotplug))
 {
     d->keyboardForm = std::move(keyboardForm);
-    d->options = options;
     // SDL would otherwise take over SIGINT and SIGTERM from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -235,16 +243,29 @@ int Gamepads::hotplugFd() const { return d->started ? d->watch.fd() : -1; }
 
 void Gamepads::pump()
 {
-    // A handler that a pad's event started may open a modal box, whose loop
-    // pumps again: the pads' further events wait until the handler is done.
-    if (!d->started || d->pumping)
+    if (!d->started)
         return;
+    // A handler that a pad's event started may open a modal box, whose loop
+    // pumps again: the pads' further events wait until the handler is done,
+    // but the descriptor is read, or it would wake that loop without end.
+    if (d->pumping) {
+        d->newsWaiting = d->watch.drain() || d->newsWaiting;
+        return;
+    }
     d->pumping = true;
     struct Done {
         bool& pumping;
         ~Done() { pumping = false; }
     } done { d->pumping };
-    d->watch.drain();
+    do {
+        d->newsWaiting = false;
+        d->watch.drain();
+        takeIn();
+    } while (d->newsWaiting);
+}
+
+void Gamepads::takeIn()
+{
     SDL_PumpEvents();
     // Everything is taken, the joystick events under the controller ones included,
     // so that nothing piles up in SDL's queue.
