@@ -1,5 +1,6 @@
 #include "platform/gamepad/Gamepads.h"
 
+#include "platform/folders/UserFolders.h"
 #include "platform/gamepad/HeldControls.h"
 #include "platform/gamepad/HotplugWatch.h"
 #include "platform/gamepad/PadKeys.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -68,16 +68,8 @@ SDL_JoystickID controlsPad(const SDL_Event& event)
 // The player's own mappings beside the settings file.
 std::filesystem::path userMappings()
 {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    std::filesystem::path folder;
-    if (config && *config == '/')
-        folder = config;
-    else if (home && *home)
-        folder = std::filesystem::path(home) / ".config";
-    else
-        return {};
-    return folder / "vantor" / "gamecontrollerdb.txt";
+    const auto folder = configHome();
+    return folder ? *folder / "vantor" / "gamecontrollerdb.txt" : std::filesystem::path();
 }
 
 } // namespace
