@@ -6,6 +6,7 @@
 #include "platform/gamepad/PadKeys.h"
 #include "platform/gamepad/RumblePattern.h"
 #include "platform/gamepad/StickAxis.h"
+#include "platform/sdl/SdlSubsystem.h"
 
 #include <SDL.h>
 
@@ -83,7 +84,8 @@ struct Gamepads::Private {
 
     std::function<Form*()> keyboardForm;
     GamepadOptions options;
-    bool started = false;
+    // Started: where SDL's game controllers cannot start, no pad ever acts.
+    std::optional<SdlSubsystem> sdl;
     bool pumping = false;
     // Devices came or went while a handler was running.
     bool newsWaiting = false;
@@ -206,12 +208,12 @@ Gamepads::Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, 
 {
     d->keyboardForm = std::move(keyboardForm);
     // SDL would otherwise take over SIGINT and SIGTERM from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "%s: no gamepads: %s\n", program.c_str(), SDL_GetError());
+    d->sdl.emplace(SDL_INIT_GAMECONTROLLER, std::initializer_list<SdlSubsystem::Hint> { { SDL_HINT_NO_SIGNAL_HANDLERS, "1" } });
+    if (!d->sdl->started()) {
+        std::fprintf(stderr, "%s: no gamepads: %s\n", program.c_str(), d->sdl->error().c_str());
+        d->sdl.reset();
         return;
     }
-    d->started = true;
     const std::filesystem::path mappings = userMappings();
     std::error_code error;
     if (!mappings.empty() && std::filesystem::is_regular_file(mappings, error)
@@ -222,20 +224,19 @@ Gamepads::Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, 
 
 Gamepads::~Gamepads()
 {
-    if (!d->started)
+    if (!d->sdl)
         return;
     // The forms may be gone already: nothing is delivered any more.
     d->keys.forget();
     for (const Pad& pad : d->pads)
         SDL_GameControllerClose(pad.controller);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-int Gamepads::hotplugFd() const { return d->started ? d->watch.fd() : -1; }
+int Gamepads::hotplugFd() const { return d->sdl ? d->watch.fd() : -1; }
 
 void Gamepads::pump()
 {
-    if (!d->started)
+    if (!d->sdl)
         return;
     // A handler that a pad's event started may open a modal box, whose loop
     // pumps again: the pads' further events wait until the handler is done,
