@@ -1,7 +1,7 @@
 #include "PadProgram.h"
 
-PadProgram::PadProgram(platform::GamepadOptions options)
-    : gamepads([this] { return backend.keyboardForm(); }, options, "gamepad_tests")
+PadProgram::PadProgram(platform::GamepadOptions options, const platform::HotplugSources& hotplug)
+    : gamepads([this] { return backend.keyboardForm(); }, options, "gamepad_tests", hotplug)
     , pad(std::make_unique<VirtualPad>())
 {
     backend.onRumble = [this](platform::Rumble kind) { gamepads.rumble(kind); };

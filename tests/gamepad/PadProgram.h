@@ -11,7 +11,7 @@
 // as the player's window with the keyboard, and a pad plugged in from the start.
 class PadProgram : public PlayStates {
 protected:
-    explicit PadProgram(platform::GamepadOptions options = {});
+    explicit PadProgram(platform::GamepadOptions options = {}, const platform::HotplugSources& hotplug = {});
 
     // A control pressed or released, and the service taking it in at once.
     void hold(SDL_GameControllerButton button);

@@ -4,33 +4,20 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
-TEST(SettingsFile, LivesUnderTheConfigFolderTheEnvironmentNames)
+// Where the configuration folder is found is platform::configHome's to say.
+TEST(SettingsFile, IsVantorConfInTheVantorFolderOfTheUsersConfiguration)
 {
-    struct Case {
-        std::map<std::string, std::string> environment;
-        std::optional<std::string> path;
-    };
-    const std::vector<Case> cases = {
-        { { { "XDG_CONFIG_HOME", "/cfg" }, { "HOME", "/home/p" } }, "/cfg/vantor/vantor.conf" },
-        { { { "HOME", "/home/p" } }, "/home/p/.config/vantor/vantor.conf" },
-        // An empty or relative XDG_CONFIG_HOME counts as unset.
-        { { { "XDG_CONFIG_HOME", "" }, { "HOME", "/home/p" } }, "/home/p/.config/vantor/vantor.conf" },
-        { { { "XDG_CONFIG_HOME", "cfg" }, { "HOME", "/home/p" } }, "/home/p/.config/vantor/vantor.conf" },
-        { { { "XDG_CONFIG_HOME", "/cfg" } }, "/cfg/vantor/vantor.conf" },
-        { {}, std::nullopt },
-        { { { "HOME", "" } }, std::nullopt },
-    };
-    for (const Case& c : cases) {
-        const auto path = settings::settingsFilePath([&](const char* name) -> std::optional<std::string> {
-            const auto found = c.environment.find(name);
-            return found == c.environment.end() ? std::nullopt : std::optional(found->second);
+    const auto lookUp = [](std::map<std::string, std::string> variables) {
+        return settings::settingsFilePath([variables](const char* name) -> std::optional<std::string> {
+            const auto found = variables.find(name);
+            return found == variables.end() ? std::nullopt : std::optional(found->second);
         });
-        EXPECT_EQ(path ? std::optional(path->string()) : std::nullopt, c.path);
-    }
+    };
+    EXPECT_EQ(lookUp({ { "XDG_CONFIG_HOME", "/cfg" } }), std::filesystem::path("/cfg/vantor/vantor.conf"));
+    EXPECT_EQ(lookUp({}), std::nullopt);
 }
 
 } // namespace

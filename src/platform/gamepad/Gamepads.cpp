@@ -1,16 +1,17 @@
 #include "platform/gamepad/Gamepads.h"
 
+#include "platform/folders/UserFolders.h"
 #include "platform/gamepad/HeldControls.h"
 #include "platform/gamepad/HotplugWatch.h"
 #include "platform/gamepad/PadKeys.h"
 #include "platform/gamepad/RumblePattern.h"
 #include "platform/gamepad/StickAxis.h"
+#include "platform/sdl/SdlSubsystem.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -51,28 +52,43 @@ std::optional<PadControl> controlOf(Uint8 button)
     }
 }
 
+// The pad whose control the event moves; -1, which is none, for the others.
+SDL_JoystickID controlsPad(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        return event.cbutton.which;
+    case SDL_CONTROLLERAXISMOTION:
+        return event.caxis.which;
+    default:
+        return -1;
+    }
+}
+
 // The player's own mappings beside the settings file.
 std::filesystem::path userMappings()
 {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    std::filesystem::path folder;
-    if (config && *config == '/')
-        folder = config;
-    else if (home && *home)
-        folder = std::filesystem::path(home) / ".config";
-    else
-        return {};
-    return folder / "vantor" / "gamecontrollerdb.txt";
+    const auto folder = configHome();
+    return folder ? *folder / "vantor" / "gamecontrollerdb.txt" : std::filesystem::path();
 }
 
 } // namespace
 
 struct Gamepads::Private {
+    Private(const GamepadOptions& options, const HotplugSources& hotplug)
+        : options(options)
+        , watch(hotplug)
+    {
+    }
+
     std::function<Form*()> keyboardForm;
     GamepadOptions options;
-    bool started = false;
+    // Started: where SDL's game controllers cannot start, no pad ever acts.
+    std::optional<SdlSubsystem> sdl;
     bool pumping = false;
+    // Devices came or went while a handler was running.
+    bool newsWaiting = false;
     HotplugWatch watch;
     std::vector<Pad> pads;
     PadKeys keys;
@@ -186,18 +202,18 @@ struct Gamepads::Private {
     }
 };
 
-Gamepads::Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program)
-    : d(std::make_unique<Private>())
+Gamepads::Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program,
+    const HotplugSources& hotplug)
+    : d(std::make_unique<Private>(options, hotplug))
 {
     d->keyboardForm = std::move(keyboardForm);
-    d->options = options;
     // SDL would otherwise take over SIGINT and SIGTERM from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "%s: no gamepads: %s\n", program.c_str(), SDL_GetError());
+    d->sdl.emplace(SDL_INIT_GAMECONTROLLER, std::initializer_list<SdlSubsystem::Hint> { { SDL_HINT_NO_SIGNAL_HANDLERS, "1" } });
+    if (!d->sdl->started()) {
+        std::fprintf(stderr, "%s: no gamepads: %s\n", program.c_str(), d->sdl->error().c_str());
+        d->sdl.reset();
         return;
     }
-    d->started = true;
     const std::filesystem::path mappings = userMappings();
     std::error_code error;
     if (!mappings.empty() && std::filesystem::is_regular_file(mappings, error)
@@ -208,35 +224,58 @@ Gamepads::Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, 
 
 Gamepads::~Gamepads()
 {
-    if (!d->started)
+    if (!d->sdl)
         return;
     // The forms may be gone already: nothing is delivered any more.
     d->keys.forget();
     for (const Pad& pad : d->pads)
         SDL_GameControllerClose(pad.controller);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-int Gamepads::hotplugFd() const { return d->started ? d->watch.fd() : -1; }
+int Gamepads::hotplugFd() const { return d->sdl ? d->watch.fd() : -1; }
 
 void Gamepads::pump()
 {
-    // A handler that a pad's event started may open a modal box, whose loop
-    // pumps again: the pads' further events wait until the handler is done.
-    if (!d->started || d->pumping)
+    if (!d->sdl)
         return;
+    // A handler that a pad's event started may open a modal box, whose loop
+    // pumps again: the pads' further events wait until the handler is done,
+    // but the descriptor is read, or it would wake that loop without end.
+    if (d->pumping) {
+        d->newsWaiting = d->watch.drain() || d->newsWaiting;
+        return;
+    }
     d->pumping = true;
     struct Done {
         bool& pumping;
         ~Done() { pumping = false; }
     } done { d->pumping };
-    d->watch.drain();
+    do {
+        d->newsWaiting = false;
+        d->watch.drain();
+        takeIn();
+    } while (d->newsWaiting);
+}
+
+void Gamepads::takeIn()
+{
     SDL_PumpEvents();
-    SDL_Event event;
     // Everything is taken, the joystick events under the controller ones included,
     // so that nothing piles up in SDL's queue.
+    std::vector<SDL_Event> events;
+    SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-        d->handle(event);
+        events.push_back(event);
+    // SDL lets go of a vanished pad's controls just before it tells that the
+    // pad is gone. Those releases are no player's: they must not click, pause
+    // or go on, so the pad's news ends with its removal alone.
+    std::vector<SDL_JoystickID> gone;
+    for (const SDL_Event& e : events)
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED)
+            gone.push_back(e.cdevice.which);
+    for (const SDL_Event& e : events)
+        if (std::find(gone.begin(), gone.end(), controlsPad(e)) == gone.end())
+            d->handle(e);
 }
 
 bool Gamepads::anyConnected() const { return !d->pads.empty(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component/Rumble.h"
+#include "platform/gamepad/HotplugWatch.h"
 #include "platform/gamepad/PadControl.h"
 
 #include <functional>
@@ -29,8 +30,10 @@ class Gamepads {
 public:
     // Starts SDL's game-controller subsystem and takes in the pads already
     // plugged in. Where SDL cannot start, says so in one line on standard
-    // error starting with `program`, and no pad ever acts.
-    Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program);
+    // error starting with `program`, and no pad ever acts. The news of pads
+    // coming and going is heard from `hotplug`.
+    Gamepads(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program,
+        const HotplugSources& hotplug = {});
     ~Gamepads();
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
@@ -39,6 +42,9 @@ public:
     int hotplugFd() const;
     // Takes in what happened since the last call: pads plugged in or out,
     // controls moved. While a pad is connected, call it every few milliseconds.
+    // Called again from within a handler it runs (a modal box's loop), it
+    // only quiets the hot-plug descriptor; the news is taken in once that
+    // handler is done.
     void pump();
     bool anyConnected() const;
     // The connected pads' names, in the order they came.
@@ -49,6 +55,8 @@ public:
     void rumble(Rumble kind);
 
 private:
+    void takeIn();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

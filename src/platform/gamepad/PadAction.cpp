@@ -28,9 +28,9 @@ PadAction inPlay(PadControl control)
     case PadControl::LeftTrigger:
         return PadKey { KeyAlt };
     case PadControl::Start:
-        return PadKey { KeyP };
+        return PadTap { KeyP };
     case PadControl::Back:
-        return PadKey { KeyEscape };
+        return PadTap { KeyEscape };
     }
     return {};
 }
@@ -47,7 +47,7 @@ PadAction actionFor(PadControl control, PadScene scene)
         return confirms ? PadAction { PadClick {} } : PadAction {};
     case PadScene::Stopped:
         if (confirms)
-            return PadKey { KeyEnter };
+            return PadTap { KeyEnter };
         return inPlay(control);
     case PadScene::Play:
         return inPlay(control);

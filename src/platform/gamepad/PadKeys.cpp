@@ -26,7 +26,7 @@ void PadKeys::press(PadId pad, PadControl control, Form* form)
     if (std::holds_alternative<std::monostate>(action))
         return;
     const auto* key = std::get_if<PadKey>(&action);
-    const bool keyWasDown = key && keyHeld(form, key->key);
+    const bool keyWasDown = key && keyHeld(form, action);
     m_held.push_back({ pad, control, form, action });
     if (key && !keyWasDown)
         form->keyDown(key->key, 0);
@@ -51,7 +51,9 @@ void PadKeys::releaseAll(PadId pad)
             return;
         const Held held = *found;
         m_held.erase(found);
-        letGo(held);
+        // Only holds end; what would act on the release never does.
+        if (std::holds_alternative<PadKey>(held.action))
+            letGo(held);
     }
 }
 
@@ -62,9 +64,16 @@ void PadKeys::letGo(Held held)
             held.form->padConfirm->click();
         return;
     }
-    const std::uint16_t key = std::get<PadKey>(held.action).key;
-    if (keyHeld(held.form, key))
+    if (keyHeld(held.form, held.action))
         return;
+    if (const auto* tap = std::get_if<PadTap>(&held.action)) {
+        if (held.form->visible()) {
+            held.form->keyDown(tap->key, 0);
+            held.form->keyUp(tap->key, 0);
+        }
+        return;
+    }
+    const std::uint16_t key = std::get<PadKey>(held.action).key;
     held.form->keyUp(key, 0);
     if (!isArrow(key))
         return;
@@ -79,12 +88,9 @@ void PadKeys::letGo(Held held)
         held.form->keyDown(arrow, 0);
 }
 
-bool PadKeys::keyHeld(const Form* form, std::uint16_t key) const
+bool PadKeys::keyHeld(const Form* form, const PadAction& action) const
 {
-    return std::any_of(m_held.begin(), m_held.end(), [&](const Held& h) {
-        const auto* k = std::get_if<PadKey>(&h.action);
-        return h.form == form && k && k->key == key;
-    });
+    return std::any_of(m_held.begin(), m_held.end(), [&](const Held& h) { return h.form == form && h.action == action; });
 }
 
 } // namespace platform

@@ -11,8 +11,9 @@ constexpr int PollMilliseconds = 8;
 
 } // namespace
 
-GamepadPump::GamepadPump(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program)
-    : m_gamepads(std::move(keyboardForm), options, program)
+GamepadPump::GamepadPump(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program,
+    const HotplugSources& hotplug)
+    : m_gamepads(std::move(keyboardForm), options, program, hotplug)
 {
     if (m_gamepads.hotplugFd() >= 0) {
         m_hotplug = std::make_unique<QSocketNotifier>(m_gamepads.hotplugFd(), QSocketNotifier::Read);

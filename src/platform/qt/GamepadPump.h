@@ -16,7 +16,8 @@ namespace platform {
 // SDL is asked for the pads' news every few milliseconds.
 class GamepadPump : public QObject {
 public:
-    GamepadPump(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program);
+    GamepadPump(std::function<Form*()> keyboardForm, GamepadOptions options, const std::string& program,
+        const HotplugSources& hotplug = {});
     ~GamepadPump() override;
 
     Gamepads& gamepads() { return m_gamepads; }
@@ -28,7 +29,6 @@ public:
     void pump();
 
 private:
-
     Gamepads m_gamepads;
     std::unique_ptr<QSocketNotifier> m_hotplug;
     QTimer m_poll;

@@ -19,29 +19,31 @@ constexpr Uint16 PeriodSamples = 1024;
 } // namespace
 
 SdlOutput::SdlOutput(const std::string& program)
+    : m_program(program)
 {
     snd_lib_error_set_handler(&quietAlsa);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, program.c_str());
 }
 
 SdlOutput::~SdlOutput()
 {
     close();
-    if (m_initialised)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_audio.reset();
     // SDL frees its per-thread data (its error text) only for threads it started.
     SDL_TLSCleanup();
 }
 
 bool SdlOutput::open(Fill fill, Lost lost, std::stop_token)
 {
-    if (!m_initialised) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            m_error = std::string("no audio driver: ") + SDL_GetError();
+    if (!m_audio) {
+        // SDL would otherwise take over SIGINT and SIGTERM from the program.
+        m_audio.emplace(SDL_INIT_AUDIO,
+            std::initializer_list<SdlSubsystem::Hint> {
+                { SDL_HINT_NO_SIGNAL_HANDLERS, "1" }, { SDL_HINT_AUDIO_DEVICE_APP_NAME, m_program } });
+        if (!m_audio->started()) {
+            m_error = "no audio driver: " + m_audio->error();
+            m_audio.reset();
             return false;
         }
-        m_initialised = true;
     }
     m_fill = std::move(fill);
     m_lost = std::move(lost);
@@ -54,7 +56,11 @@ bool SdlOutput::open(Fill fill, Lost lost, std::stop_token)
     wanted.callback = &SdlOutput::callback;
     wanted.userdata = this;
     // SDL converts to whatever the device takes. The device opens paused.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    {
+        // The driver reads SDL's hints.
+        SdlSubsystem::Use sdl;
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    }
     if (m_device == 0) {
         m_error = std::string("cannot open the audio device: ") + SDL_GetError();
         return false;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/sdl/SdlSubsystem.h"
 #include "platform/sound/device/AudioOutput.h"
 
 #include <SDL.h>
+
+#include <optional>
 
 namespace platform {
 
@@ -29,7 +32,9 @@ public:
 private:
     static void callback(void* self, Uint8* stream, int length);
 
-    bool m_initialised = false;
+    std::string m_program;
+    // Started at the first open.
+    std::optional<SdlSubsystem> m_audio;
     SDL_AudioDeviceID m_device = 0;
     Fill m_fill;
     Lost m_lost;
