@@ -3,6 +3,7 @@
 #include "platform/keys/KeyPlaces.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace platform {
