@@ -12,26 +12,7 @@
 
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <string>
-#include <utility>
-
-namespace {
-
-// The keys of the settings file, already checked when it was read.
-platform::KeyBindings keyBindingsOf(const settings::KeySettings& keys)
-{
-    std::map<std::string, std::string> chosen;
-    for (const auto& info : settings::KeyActions) {
-        std::string names;
-        for (const std::string& name : keys[info.action])
-            names += (names.empty() ? "" : " ") + name;
-        chosen.emplace(info.key, names);
-    }
-    return platform::KeyBindings(chosen, std::cerr);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -66,7 +47,7 @@ int main(int argc, char** argv)
     }
     platform::QtBackend backend(argc, argv, "Vantor", "vantor");
     backend.chooseDisplay(settings.display.scale, settings.display.screen, "ProjectVantor");
-    backend.setKeyBindings(keyBindingsOf(settings.keys));
+    backend.setKeyBindings(platform::KeyBindings(settings.keys.table));
     // Before the sound: SDL starts its parts on one thread at a time.
     backend.enableGamepads({ .rumble = settings.gamepad.rumble }, "ProjectVantor");
     if (!mute && !settings.sound.mute && !settings.sound.volume.silent() && !SoundMutedByEnvironment())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/KeyAction.h"
 #include "settings/KeyNames.h"
 
 namespace settings {
@@ -10,12 +11,9 @@ class SettingsGroup;
 struct KeySettings {
     static constexpr const char* Group = "keys";
 
-    KeyNames names = defaultKeyNames();
+    KeyTable table;
 
-    const std::vector<std::string>& operator[](KeyAction action) const
-    {
-        return names[static_cast<std::size_t>(action)];
-    }
+    const KeyList& operator[](KeyAction action) const { return table[action]; }
 
     // An empty value, an unknown name or a key another action has leaves the
     // action its default keys.

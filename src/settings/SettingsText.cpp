@@ -13,7 +13,7 @@ std::vector<SettingText> textsOf(const Settings& settings)
         { DisplaySettings::Group, "screen", settings.display.screen },
     };
     for (const KeyActionInfo& info : KeyActions)
-        texts.push_back({ KeySettings::Group, std::string(info.key), joinKeyNames(settings.keys[info.action]) });
+        texts.push_back({ KeySettings::Group, std::string(info.key), settings.keys[info.action].text() });
     texts.push_back({ GameSettings::Group, "language", std::string(nameOf(settings.game.language)) });
     texts.push_back({ GameSettings::Group, "pause-when-inactive", std::string(flagText(settings.game.pauseWhenInactive)) });
     texts.push_back({ SoundSettings::Group, "volume", std::to_string(settings.sound.volume.percent()) });

@@ -1,27 +1,10 @@
 #include "settingswindow/KeyButton.h"
 
-#include "settings/KeyNames.h"
+#include "platform/qt/KeyNameOfEvent.h"
 
 #include <QKeyEvent>
 
-#include <xkbcommon/xkbcommon.h>
-
 namespace settingswindow {
-
-namespace {
-
-// The X11 name of the key pressed: Qt's X11 and Wayland back ends hand over
-// the key's symbol. Shift makes no other key, so "P" is named "p".
-std::string keyNameOf(const QKeyEvent& event)
-{
-    const auto symbol = xkb_keysym_to_lower(static_cast<xkb_keysym_t>(event.nativeVirtualKey()));
-    char name[64];
-    if (symbol == XKB_KEY_NoSymbol || xkb_keysym_get_name(symbol, name, sizeof name) <= 0)
-        return {};
-    return name;
-}
-
-} // namespace
 
 KeyButton::KeyButton(QWidget* parent, Changed changed)
     : QPushButton(parent)
@@ -37,7 +20,7 @@ KeyButton::KeyButton(QWidget* parent, Changed changed)
     });
 }
 
-void KeyButton::setKeys(std::vector<std::string> keys)
+void KeyButton::setKeys(settings::KeyList keys)
 {
     m_keys = std::move(keys);
     stopWaiting();
@@ -47,7 +30,7 @@ void KeyButton::stopWaiting()
 {
     m_waiting = false;
     setDown(false);
-    setText(QString::fromStdString(settings::joinKeyNames(m_keys)));
+    setText(QString::fromStdString(m_keys.labels()));
 }
 
 bool KeyButton::event(QEvent* event)
@@ -63,9 +46,8 @@ bool KeyButton::event(QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.isAutoRepeat())
             return true;
-        const std::string name = keyNameOf(key);
-        if (!name.empty()) {
-            setKeys({ name });
+        if (const auto name = platform::keyNameOfEvent(key)) {
+            setKeys({ *name });
             m_changed();
         }
         return true;

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "settings/KeyNames.h"
+
 #include <QPushButton>
 
 #include <functional>
-#include <string>
-#include <vector>
 
 namespace settingswindow {
 
-// Shows an action's keys; pressed, it takes the next key the player presses,
-// whatever it is (Tab, Escape and Enter included), as the action's one key.
+// Shows an action's keys by the names people know; pressed, it takes the next
+// key the player presses, whatever it is (Tab, Escape and Enter included), as
+// the action's one key: the key itself, the same in every layout.
 class KeyButton : public QPushButton {
 public:
     using Changed = std::function<void()>;
 
     KeyButton(QWidget* parent, Changed changed);
 
-    const std::vector<std::string>& keys() const { return m_keys; }
-    void setKeys(std::vector<std::string> keys);
+    const settings::KeyList& keys() const { return m_keys; }
+    void setKeys(settings::KeyList keys);
 
 protected:
     bool event(QEvent* event) override;
@@ -26,7 +27,7 @@ protected:
 private:
     void stopWaiting();
 
-    std::vector<std::string> m_keys;
+    settings::KeyList m_keys;
     Changed m_changed;
     bool m_waiting = false;
 };

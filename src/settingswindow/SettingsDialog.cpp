@@ -122,7 +122,7 @@ QWidget* SettingsDialog::keysGroup(const settings::KeySettings& keys)
     auto* defaults = m_defaults = new QPushButton(QStringLiteral("Restore de&fault keys"));
     defaults->setAutoDefault(false);
     connect(defaults, &QPushButton::clicked, this, [this] {
-        const settings::KeyNames names = settings::defaultKeyNames();
+        const settings::KeyLists names = settings::defaultKeyLists();
         for (std::size_t i = 0; i < names.size(); ++i)
             m_keys[i]->setKeys(names[i]);
         showConflicts();
@@ -189,13 +189,13 @@ QWidget* SettingsDialog::gamepadGroup(const settings::GamepadSettings& gamepad, 
 
 void SettingsDialog::showConflicts()
 {
-    settings::KeyNames names;
+    settings::KeyLists names;
     for (std::size_t i = 0; i < names.size(); ++i)
         names[i] = m_keys[i]->keys();
     QStringList lines;
-    for (const settings::KeyConflict& conflict : settings::keyConflicts(names))
+    for (const settings::KeyClash& clash : settings::clashesIn(names))
         lines << QStringLiteral("%1 is the key of both %2 and %3.")
-                     .arg(QString::fromStdString(conflict.name), plainLabel(conflict.first), plainLabel(conflict.second));
+                     .arg(QString::fromStdString(clash.key.label()), plainLabel(clash.first), plainLabel(clash.second));
     if (!lines.empty())
         lines << QStringLiteral("Give each key to one action to save.");
     m_conflicts->setText(lines.join(QLatin1Char('\n')));
@@ -208,8 +208,11 @@ settings::Settings SettingsDialog::chosen() const
     settings::Settings chosen;
     chosen.display.scale = static_cast<platform::Scaling>(m_scale->currentIndex());
     chosen.display.screen = m_screen->currentData().toString().toStdString();
+    // Save waits until no key is two actions', so none is undone here.
+    settings::KeyTable::Choices keys;
     for (std::size_t i = 0; i < m_keys.size(); ++i)
-        chosen.keys.names[i] = m_keys[i]->keys();
+        keys[i] = m_keys[i]->keys();
+    chosen.keys.table = settings::KeyTable::settle(keys, [](const settings::KeyTable::Undone&) {});
     chosen.game.language = texts::LanguageCodes.at(static_cast<std::size_t>(m_language->currentIndex())).language;
     chosen.game.pauseWhenInactive = m_pause->isChecked();
     chosen.sound.volume = platform::Volume(m_volume->value());

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests of the keyboard on a private X server, with busy loops on
 # every core: held keys, Shift with Alt, other keyboard layouts, and keys
-# bound in the settings file.
-#   keys.sh PROGRAM SCENARIO
+# bound in the settings file or chosen in the settings window.
+#   keys.sh PROGRAM SCENARIO [SETTINGS_WINDOW]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xvfb.sh
@@ -15,6 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 program=$1
 scenario=$2
+settings_window=${3:-}
 
 # Every lookup of the program's windows goes through these names.
 TITLE_WINDOW=Form2
@@ -33,6 +34,8 @@ case $scenario in
 hold-x-as-laser) printf '[keys]\nlaser=x\n' ;;
 hold-d-as-right) printf '[keys]\nright=d\n' ;;
 torpedo-ctrl) printf '[keys]\ntorpedo=Control_L\n' ;;
+# As the settings window wrote it while the Russian layout was active.
+up-written-in-ru) printf '[keys]\nup=Cyrillic_tse\n' ;;
 *) : ;;
 esac >"$XDG_CONFIG_HOME/vantor/vantor.conf"
 
@@ -80,6 +83,53 @@ hull_right() {
 }
 
 pause() { xdotool key p; }
+
+# hull_at TOP: the ship's hull lies across the rows from TOP on (25 of them).
+hull_at() {
+  [ "$(convert "$shot" -crop 1100x25+0+"$1" +repage -colorspace Gray -threshold 25% -scale '1100x1!' \
+    -depth 8 txt:- | awk -F'[,:() ]+' 'NR > 1 && $3 + 0 > 128 { n++ } END { print n + 0 }')" -ge 20 ]
+}
+
+# The ship at the top edge, and no longer at its start height.
+ship_at_top() {
+  screenshot "$shot"
+  hull_at 37 && ! hull_at 237
+}
+
+# expect_up_key LAYOUTS KEYSYM PAUSE_KEYSYM: with the X keyboard set to LAYOUTS
+# (the first active), the key that writes KEYSYM, held, takes the ship from
+# its start to the top; the arrows no longer do. The level is restarted first
+# (PAUSE_KEYSYM pauses; Enter restarts it), so the ship starts at its start height.
+expect_up_key() {
+  setxkbmap -layout "$1"
+  xdotool key "$3"
+  restart_level
+  wait_until "$E2E_WAIT" frame_running || fail "$1: play does not go on after Enter"
+  xdotool keydown Up
+  sleep 1.5
+  xdotool keyup Up
+  screenshot "$shot"
+  hull_at 237 || fail "$1: the Up arrow still moves the ship up"
+  xdotool keydown "$2"
+  sleep 1.5
+  xdotool keyup "$2"
+  wait_for_screen ship_at_top || fail "$1: $2 held for 1.5 s does not take the ship up"
+}
+
+# choose_up_in_the_settings_window LAYOUTS KEYSYM: the settings window, its
+# Up button pressed, takes the key that writes KEYSYM with the X keyboard set
+# to LAYOUTS (the first active), and saves.
+choose_up_in_the_settings_window() {
+  start_program vantor-settings "$work" "$settings_window"
+  focus "Vantor settings"
+  xdotool key alt+u
+  setxkbmap -layout "$1"
+  xdotool key "$2"
+  setxkbmap -layout us
+  xdotool key Return
+  wait_for_exit
+  [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
+}
 
 # The progress file holds level 1 of 10 as the game writes it.
 progress_saved() {
@@ -218,6 +268,28 @@ layout-us-ru)
   # Caps Lock makes the Russian group the active one.
   xdotool key ISO_Next_Group
   expect_pause_key Cyrillic_ze
+  ;;
+
+up-written-in-ru)
+  start_busy_load
+  start_playing
+  expect_up_key us w p
+  expect_up_key ru Cyrillic_tse Cyrillic_ze
+  ;;
+
+# W chosen for Up in the settings window, once with the Russian layout
+# alone, once as the active one of two: the window writes its Latin letter,
+# and the key is Up in either layout.
+up-chosen-in-ru | up-chosen-in-ru-us)
+  start_busy_load
+  layouts=ru
+  [ "$scenario" = up-chosen-in-ru ] || layouts=ru,us
+  choose_up_in_the_settings_window "$layouts" Cyrillic_tse
+  grep -qx 'up=w' "$XDG_CONFIG_HOME/vantor/vantor.conf" ||
+    fail "the window did not write up=w: $(cat "$XDG_CONFIG_HOME/vantor/vantor.conf")"
+  start_playing
+  expect_up_key "$layouts" Cyrillic_tse Cyrillic_ze
+  expect_up_key us w p
   ;;
 
 *)

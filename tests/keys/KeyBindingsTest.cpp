@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,23 @@ struct Press {
     const char* keyName;
     std::optional<std::uint16_t> expected;
 };
+
+// The bindings of the actions chosen in `chosen`, by their keys in the
+// settings file, the others on their defaults.
+KeyBindings bindingsOf(const Chosen& chosen)
+{
+    KeyTable::Choices choices;
+    for (const auto& [action, text] : chosen) {
+        const auto* info = std::ranges::find(KeyActions, action, &KeyActionInfo::key);
+        EXPECT_NE(info, KeyActions.end()) << action;
+        const KeyList::Parsed parsed = KeyList::parse(text);
+        EXPECT_EQ(parsed.unknown, "") << text;
+        choices[static_cast<std::size_t>(info->action)] = parsed.keys;
+    }
+    return KeyBindings(KeyTable::settle(choices, [](const KeyTable::Undone& undone) {
+        ADD_FAILURE() << infoOf(undone.action).key << " undone over " << undone.key.name();
+    }));
+}
 
 std::optional<std::uint16_t> codeOf(const KeyBindings& bindings, const Press& press)
 {
@@ -56,10 +73,7 @@ class ChosenKeys : public testing::TestWithParam<Rebinding> { };
 
 TEST_P(ChosenKeys, GiveTheCodesOfTheirActionsAndTheDefaultsTheyReplaceGiveNothing)
 {
-    std::ostringstream errors;
-    const KeyBindings bindings(GetParam().chosen, errors);
-    EXPECT_EQ(errors.str(), "");
-    expectPresses(bindings, GetParam().presses);
+    expectPresses(bindingsOf(GetParam().chosen), GetParam().presses);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChosenKeys,
@@ -90,56 +104,15 @@ INSTANTIATE_TEST_SUITE_P(, ChosenKeys,
             { { "continue", "KP_Enter" }, { "title", "BackSpace" } },
             { { "us", 0, "KPEN", KeyEnter }, { "us", 0, "RTRN", none }, { "us", 0, "BKSP", KeyEscape },
                 { "us", 0, "ESC", none } } },
+        // Chosen while the Russian layout was active: the key at that place.
+        Rebinding { "UpChosenInTheRussianLayout", { { "up", "Cyrillic_tse" } },
+            { { "us", 0, "AD02", KeyUp }, { "ru", 0, "AD02", KeyUp }, { "us,ru", 0, "AD02", KeyUp },
+                { "us,ru", 1, "AD02", KeyUp }, { "us", 0, "UP", none } } },
+        Rebinding { "LaserOnARussianLetterInThePlaceOfPunctuation", { { "laser", "Cyrillic_HA" } },
+            { { "us", 0, "AD11", KeySpace }, { "ru", 0, "AD11", KeySpace }, { "us,ru", 1, "AD11", KeySpace },
+                { "us", 0, "SPCE", none } } },
         Rebinding { "RepeatedNamesAndMixedSeparators", { { "left", " Left,, Left\tKP_Left " } },
             { { "us", 0, "LEFT", KeyLeft }, { "us", 0, "KP4", KeyLeft } } }),
-    [](const auto& info) { return info.param.name; });
-
-struct BadChoice {
-    const char* name;
-    Chosen chosen;
-    // What the lines on standard error name, one line each.
-    std::vector<std::string> told;
-    std::vector<Press> presses;
-};
-
-void PrintTo(const BadChoice& c, std::ostream* out) { *out << c.name; }
-
-class BadChoices : public testing::TestWithParam<BadChoice> { };
-
-TEST_P(BadChoices, AreToldOneLineEachAndKeepTheActionsDefaults)
-{
-    const BadChoice& c = GetParam();
-    std::ostringstream errors;
-    const KeyBindings bindings(c.chosen, errors);
-    std::vector<std::string> lines;
-    std::istringstream text(errors.str());
-    for (std::string line; std::getline(text, line);)
-        lines.push_back(line);
-    ASSERT_EQ(lines.size(), c.told.size()) << errors.str();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_NE(lines[i].find(c.told[i]), std::string::npos) << lines[i] << " does not name " << c.told[i];
-    expectPresses(bindings, c.presses);
-}
-
-INSTANTIATE_TEST_SUITE_P(, BadChoices,
-    testing::Values(
-        BadChoice { "UnknownKeyName", { { "up", "w Arrow_Up" } }, { "up: no key is named \"Arrow_Up\"" },
-            { { "us", 0, "UP", KeyUp }, { "us", 0, "AD02", 'W' } } },
-        BadChoice { "NoKeyAtAll", { { "laser", " , " } }, { "laser: no key given" }, { { "us", 0, "SPCE", KeySpace } } },
-        BadChoice { "UnknownAction", { { "jump", "j" }, { "laser", "x" } }, { "jump: no such action" },
-            { { "us", 0, "AC07", 'J' }, { "us", 0, "AB02", KeySpace } } },
-        BadChoice { "AKeyOfAnotherActionsDefaults", { { "laser", "Up" } }, { "laser: Up is bound to up" },
-            { { "us", 0, "UP", KeyUp }, { "us", 0, "SPCE", KeySpace } } },
-        BadChoice { "OneKeyChosenForTwoActions", { { "up", "x" }, { "down", "x" } },
-            { "up: x is bound to down", "down: x is bound to up" },
-            { { "us", 0, "AB02", 'X' }, { "us", 0, "UP", KeyUp }, { "us", 0, "DOWN", KeyDown } } },
-        // Going back to its defaults, down takes Down from laser's choice,
-        // which then goes back to its own.
-        BadChoice { "DefaultsThatComeBackTakeTheirKeys",
-            { { "down", "x" }, { "up", "x" }, { "laser", "Down" }, { "left", "a" } },
-            { "up: x is bound to down", "down: x is bound to up", "laser: Down is bound to down" },
-            { { "us", 0, "DOWN", KeyDown }, { "us", 0, "SPCE", KeySpace }, { "us", 0, "AB02", 'X' },
-                { "us", 0, "AC01", KeyLeft }, { "us", 0, "LEFT", none } } }),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using settings::KeyAction;
 using texts::Language;
-using Names = std::vector<std::string>;
 
 // The settings a file of `text` gives, and what was said on standard error.
 struct Read {
@@ -118,49 +117,48 @@ TEST_F(GroupsFile, KeysAreTheirNamesOrTheActionsDefaultsWithOneLineEach)
     struct Case {
         const char* text;
         KeyAction action;
-        Names keys;
+        const char* keys;
         std::vector<const char*> said;
     };
-    const Names torpedo { "Alt_L", "Alt_R", "Meta_L", "Meta_R", "ISO_Level3_Shift" };
+    const char* torpedo = "Alt_L Alt_R Meta_L Meta_R ISO_Level3_Shift";
     const std::vector<Case> cases = {
         { "", KeyAction::Torpedo, torpedo, {} },
-        { "", KeyAction::Continue, { "Return", "KP_Enter" }, {} },
-        { "[keys]\ntorpedo=Control_L\n", KeyAction::Torpedo, { "Control_L" }, {} },
-        { "[keys]\nup=w\n", KeyAction::Up, { "w" }, {} },
-        { "[keys]\nup=w, Up\n", KeyAction::Up, { "w", "Up" }, {} },
-        { "[keys]\nup=w,Up KP_8\n", KeyAction::Up, { "w", "Up", "KP_8" }, {} },
-        { "[keys]\nup=\"w, Up\"\n", KeyAction::Up, { "w", "Up" }, {} },
-        { "[keys]\nup=  w   w  \n", KeyAction::Up, { "w" }, {} },
-        { "[keys]\nup=z\nup=w\n", KeyAction::Up, { "w" }, {} },
+        { "", KeyAction::Continue, "Return KP_Enter", {} },
+        { "[keys]\ntorpedo=Control_L\n", KeyAction::Torpedo, "Control_L", {} },
+        { "[keys]\nup=w\n", KeyAction::Up, "w", {} },
+        { "[keys]\nup=w, Up\n", KeyAction::Up, "w Up", {} },
+        { "[keys]\nup=w,Up KP_8\n", KeyAction::Up, "w Up KP_8", {} },
+        { "[keys]\nup=\"w, Up\"\n", KeyAction::Up, "w Up", {} },
+        { "[keys]\nup=  w   w  \n", KeyAction::Up, "w", {} },
+        { "[keys]\nup=z\nup=w\n", KeyAction::Up, "w", {} },
         // A key Alt no longer has is free for another action.
-        { "[keys]\ntorpedo=Control_L\nlaser=Alt_L space\n", KeyAction::Laser, { "Alt_L", "space" }, {} },
-        { "[keys]\nup=Spcae\n", KeyAction::Up, { "Up", "KP_Up" }, { "[keys] up: 'Spcae' is not an X11 key name" } },
-        // Names are matched exactly: "Space" is not a key.
-        { "[keys]\nlaser=Space\n", KeyAction::Laser, { "space" }, { "'Space' is not" } },
-        { "[keys]\nlaser=x Bogus\n", KeyAction::Laser, { "space" }, { "'Bogus' is not" } },
-        { "[keys]\nlaser=\n", KeyAction::Laser, { "space" }, { "[keys] laser: names no key" } },
-        { "[keys]\nlaser=, ,\n", KeyAction::Laser, { "space" }, { "names no key" } },
+        { "[keys]\ntorpedo=Control_L\nlaser=Alt_L space\n", KeyAction::Laser, "Alt_L space", {} },
+        { "[keys]\nup=Spcae\n", KeyAction::Up, "Up KP_Up", { "[keys] up: 'Spcae' is not an X11 key name" } },
+        // A name X11 spells in another case is still the key.
+        { "[keys]\nlaser=Space\n", KeyAction::Laser, "space", {} },
+        { "[keys]\nlaser=x Bogus\n", KeyAction::Laser, "space", { "'Bogus' is not" } },
+        { "[keys]\nlaser=\n", KeyAction::Laser, "space", { "[keys] laser: names no key" } },
+        { "[keys]\nlaser=, ,\n", KeyAction::Laser, "space", { "names no key" } },
         // A key another action keeps by default: the player's choice goes.
-        { "[keys]\nup=space\n", KeyAction::Up, { "Up", "KP_Up" }, { "[keys] up: 'space' is also the key of laser" } },
-        { "[keys]\nup=space\n", KeyAction::Laser, { "space" }, { "up:" } },
+        { "[keys]\nup=space\n", KeyAction::Up, "Up KP_Up", { "[keys] up: 'space' is also the key of laser" } },
+        { "[keys]\nup=space\n", KeyAction::Laser, "space", { "up:" } },
         // Two choices that share a key: the later one goes.
-        { "[keys]\nup=w\ndown=w\n", KeyAction::Up, { "w" }, { "[keys] down: 'w' is also the key of up" } },
-        { "[keys]\nup=w\ndown=w\n", KeyAction::Down, { "Down", "KP_Down" }, { "down:" } },
+        { "[keys]\nup=w\ndown=w\n", KeyAction::Up, "w", { "[keys] down: 'w' is also the key of up" } },
+        { "[keys]\nup=w\ndown=w\n", KeyAction::Down, "Down KP_Down", { "down:" } },
         // Shift does not make another key.
-        { "[keys]\npause=P\n", KeyAction::Pause, { "P" }, {} },
-        { "[keys]\nup=P\n", KeyAction::Up, { "Up", "KP_Up" }, { "'P' is also the key of pause" } },
+        { "[keys]\npause=P\n", KeyAction::Pause, "p", {} },
+        { "[keys]\nup=P\n", KeyAction::Up, "Up KP_Up", { "'p' is also the key of pause" } },
         // Undone, a choice's default takes back a key another choice took: that one goes too.
-        { "[keys]\nup=w\ndown=w\nleft=Down\n", KeyAction::Left, { "Left", "KP_Left" },
+        { "[keys]\nup=w\ndown=w\nleft=Down\n", KeyAction::Left, "Left KP_Left",
             { "down: 'w' is also the key of up", "left: 'Down' is also the key of down" } },
         // Keys swapped between two actions are no conflict.
-        { "[keys]\nup=space\nlaser=Up\n", KeyAction::Up, { "space" }, {} },
-        { "[display]\nlaser=x\n", KeyAction::Laser, { "space" }, {} },
+        { "[keys]\nup=space\nlaser=Up\n", KeyAction::Up, "space", {} },
+        { "[display]\nlaser=x\n", KeyAction::Laser, "space", {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const Read r = read(c.text);
-        EXPECT_EQ(r.settings.keys[c.action], c.keys);
-        EXPECT_TRUE(settings::keyConflicts(r.settings.keys.names).empty());
+        EXPECT_EQ(r.settings.keys[c.action].text(), c.keys);
         const auto lines = linesOf(r.err);
         ASSERT_EQ(lines.size(), c.said.size()) << r.err;
         for (std::size_t i = 0; i < lines.size(); ++i)
@@ -168,29 +166,15 @@ TEST_F(GroupsFile, KeysAreTheirNamesOrTheActionsDefaultsWithOneLineEach)
     }
 }
 
-TEST(KeyConflicts, NameEachSharedKeyWithItsTwoActions)
-{
-    settings::KeyNames names = settings::defaultKeyNames();
-    EXPECT_TRUE(settings::keyConflicts(names).empty());
-    names[static_cast<std::size_t>(KeyAction::Title)] = { "space", "Up" };
-    names[static_cast<std::size_t>(KeyAction::Pause)] = { "Space" };
-    const auto conflicts = settings::keyConflicts(names);
-    ASSERT_EQ(conflicts.size(), 2u);
-    EXPECT_EQ(conflicts[0].name, "Up");
-    EXPECT_EQ(conflicts[0].first, KeyAction::Up);
-    EXPECT_EQ(conflicts[0].second, KeyAction::Title);
-    EXPECT_EQ(conflicts[1].name, "space");
-    EXPECT_EQ(conflicts[1].first, KeyAction::Laser);
-    EXPECT_EQ(conflicts[1].second, KeyAction::Title);
-}
-
 TEST_F(GroupsFile, EverySettingWrittenAsTextReadsBackAsItself)
 {
     settings::Settings chosen;
     chosen.display.scale = platform::Scaling::Fit;
     chosen.display.screen = "HDMI-1";
-    chosen.keys.names[static_cast<std::size_t>(KeyAction::Torpedo)] = { "Control_L", "Control_R" };
-    chosen.keys.names[static_cast<std::size_t>(KeyAction::Laser)] = { "Alt_L" };
+    settings::KeyTable::Choices keys;
+    keys[static_cast<std::size_t>(KeyAction::Torpedo)] = settings::KeyList::parse("Control_L Control_R").keys;
+    keys[static_cast<std::size_t>(KeyAction::Laser)] = settings::KeyList::parse("Alt_L").keys;
+    chosen.keys.table = settings::KeyTable::settle(keys, [](const settings::KeyTable::Undone&) { FAIL(); });
     chosen.game.language = Language::English;
     chosen.game.pauseWhenInactive = true;
     chosen.sound.volume = platform::Volume(7);
@@ -206,7 +190,7 @@ TEST_F(GroupsFile, EverySettingWrittenAsTextReadsBackAsItself)
     const Read r = read(text);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(settings::textsOf(r.settings), settings::textsOf(chosen)) << text;
-    EXPECT_EQ(r.settings.keys[KeyAction::Torpedo], (Names { "Control_L", "Control_R" }));
+    EXPECT_EQ(r.settings.keys[KeyAction::Torpedo].text(), "Control_L Control_R");
 }
 
 TEST(Volume, StaysWithin0To100)

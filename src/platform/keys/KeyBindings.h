@@ -1,33 +1,24 @@
 #pragma once
 
+#include "platform/keys/KeyTable.h"
+
 #include <xkbcommon/xkbcommon.h>
 
-#include <array>
 #include <cstdint>
-#include <iosfwd>
 #include <map>
 #include <optional>
 #include <set>
-#include <string>
-#include <string_view>
 
 namespace platform {
 
-// Which keys stand for the game's actions. Keys are named as X11 key names
-// ("Left", "space", "Alt_L", "x") and known by their identity (KeyIdentity):
-// the symbol a key writes with no modifier, or for a letter or digit key the
-// Latin letter or digit it stands for, so a letter binds its key in any layout.
-// Whatever keys are chosen, the game gets the virtual-key codes of the
-// actions' default keys.
+// Which keys stand for the game's actions. Keys are known by their identity
+// (KeyName): a letter binds its key in any layout. Whatever keys are chosen,
+// the game gets the virtual-key codes of the actions' default keys.
 class KeyBindings {
 public:
     // Each action on its default keys.
     KeyBindings();
-    // The actions named in `chosen` on the keys given there, names separated
-    // by commas or spaces; the others on their defaults. An unknown action or
-    // key name, or a key that would be bound to two actions, is told in one
-    // line on `errors`, and the action keeps its default keys.
-    KeyBindings(const std::map<std::string, std::string>& chosen, std::ostream& errors);
+    explicit KeyBindings(const KeyTable& keys);
 
     // Whether these bindings have a say about the key known by `symbol`: it
     // is bound to an action, or it is a default key of an action bound elsewhere.

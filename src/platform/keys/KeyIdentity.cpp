@@ -1,8 +1,8 @@
 #include "platform/keys/KeyIdentity.h"
 
-#include <array>
+#include "platform/keys/KeyPlaces.h"
+
 #include <span>
-#include <string_view>
 
 namespace platform {
 
@@ -36,55 +36,59 @@ std::optional<xkb_keysym_t> latinOrDigitInLayout(xkb_keymap* keymap, xkb_keycode
     return std::nullopt;
 }
 
-// The letters and digits of the US layout by the names XKB gives key positions.
-std::optional<xkb_keysym_t> usKeyAtPosition(std::string_view name)
-{
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> rows { {
-        { "AE", "1234567890" },
-        { "AD", "qwertyuiop" },
-        { "AC", "asdfghjkl" },
-        { "AB", "zxcvbnm" },
-    } };
-    if (name.size() != 4 || name[2] < '0' || name[2] > '9' || name[3] < '0' || name[3] > '9')
-        return std::nullopt;
-    const std::size_t column = static_cast<std::size_t>((name[2] - '0') * 10 + (name[3] - '0'));
-    for (const auto& [row, keys] : rows)
-        if (name.substr(0, 2) == row && column >= 1 && column <= keys.size())
-            return static_cast<xkb_keysym_t>(keys[column - 1]);
-    return std::nullopt;
-}
+// The active group of the key, and its symbol there with no modifier.
+struct Plain {
+    xkb_layout_index_t layout;
+    xkb_keysym_t symbol;
+};
 
-} // namespace
-
-std::optional<std::uint16_t> virtualKeyForKeycode(xkb_keymap* keymap, xkb_keycode_t keycode, xkb_layout_index_t layout,
-    const KeyBindings& bindings)
+std::optional<Plain> plainSymbol(xkb_keymap* keymap, xkb_keycode_t keycode, xkb_layout_index_t layout)
 {
     const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, keycode);
     if (layouts == 0)
         return std::nullopt;
     // Groups beyond the key's own wrap round, as the server does.
     layout %= layouts;
-
     const auto plain = symbolsAt(keymap, keycode, layout, 0);
     if (plain.empty())
         return std::nullopt;
-    if (bindings.decides(plain.front()))
-        return bindings.virtualKey(plain.front());
+    return Plain { layout, plain.front() };
+}
 
-    if (auto key = latinOrDigitInLayout(keymap, keycode, layout))
-        return bindings.virtualKey(*key);
-    for (xkb_layout_index_t other = 0; other < layouts; ++other)
-        if (other != layout)
-            if (auto key = latinOrDigitInLayout(keymap, keycode, other))
-                return bindings.virtualKey(*key);
+} // namespace
 
-    // Only a key that writes a character of another script stands in for the
-    // US key at its place; punctuation such as the French comma does not.
-    if (xkb_keysym_to_utf32(plain.front()) < 0x80)
+std::optional<KeyName> keyNameOf(xkb_keymap* keymap, xkb_keycode_t keycode, xkb_layout_index_t layout)
+{
+    const auto plain = plainSymbol(keymap, keycode, layout);
+    if (!plain)
         return std::nullopt;
-    const char* name = xkb_keymap_key_get_name(keymap, keycode);
-    const auto key = name ? usKeyAtPosition(name) : std::nullopt;
-    return key ? bindings.virtualKey(*key) : std::nullopt;
+    if (auto key = latinOrDigitInLayout(keymap, keycode, plain->layout))
+        return KeyName::of(*key);
+    const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, keycode);
+    for (xkb_layout_index_t other = 0; other < layouts; ++other)
+        if (other != plain->layout)
+            if (auto key = latinOrDigitInLayout(keymap, keycode, other))
+                return KeyName::of(*key);
+    // Only a key that writes a letter of another script stands for the US key
+    // at its place; the German ö or the French comma do not.
+    if (writesAnotherScript(plain->symbol)) {
+        const char* place = xkb_keymap_key_get_name(keymap, keycode);
+        if (auto key = place ? usKeyAt(place) : std::nullopt)
+            return KeyName::of(*key);
+    }
+    return KeyName::of(plain->symbol);
+}
+
+std::optional<std::uint16_t> virtualKeyForKeycode(xkb_keymap* keymap, xkb_keycode_t keycode, xkb_layout_index_t layout,
+    const KeyBindings& bindings)
+{
+    const auto plain = plainSymbol(keymap, keycode, layout);
+    if (!plain)
+        return std::nullopt;
+    if (!writesAnotherScript(plain->symbol) && bindings.decides(plain->symbol))
+        return bindings.virtualKey(plain->symbol);
+    const auto key = keyNameOf(keymap, keycode, layout);
+    return key ? bindings.virtualKey(key->symbol()) : std::nullopt;
 }
 
 } // namespace platform

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace platform {
@@ -32,9 +31,10 @@ class QtKeys : public testing::TestWithParam<QtKeyCase> { };
 TEST_P(QtKeys, GoByTheSymbolWhereTheBindingsNameItElseByQtsName)
 {
     const QtKeyCase& c = GetParam();
-    std::ostringstream errors;
-    const KeyBindings chosen({ { "torpedo", "Control_L" }, { "pause", "Pause" } }, errors);
-    ASSERT_EQ(errors.str(), "");
+    KeyTable::Choices choices;
+    choices[static_cast<std::size_t>(KeyAction::Torpedo)] = KeyList { *KeyName::named("Control_L") };
+    choices[static_cast<std::size_t>(KeyAction::Pause)] = KeyList { *KeyName::named("Pause") };
+    const KeyBindings chosen(KeyTable::settle(choices, [](const KeyTable::Undone&) { FAIL(); }));
     EXPECT_EQ(virtualKeyFor(c.qtKey, c.symbol, KeyBindings()), c.standard);
     EXPECT_EQ(virtualKeyFor(c.qtKey, c.symbol, chosen), c.withTorpedoOnCtrlAndPauseOnPause);
 }
