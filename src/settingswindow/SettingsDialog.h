@@ -43,6 +43,7 @@ private:
 
     std::filesystem::path m_file;
     QComboBox* m_scale = nullptr;
+    QComboBox* m_motion = nullptr;
     QComboBox* m_screen = nullptr;
     std::array<KeyButton*, settings::KeyActions.size()> m_keys {};
     QLabel* m_conflicts = nullptr;

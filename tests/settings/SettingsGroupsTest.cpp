@@ -189,6 +189,7 @@ TEST_F(GroupsFile, EverySettingWrittenAsTextReadsBackAsItself)
     settings::Settings chosen;
     chosen.display.scale = platform::Scaling::Fit;
     chosen.display.screen = "HDMI-1";
+    chosen.display.motion = platform::MotionMode::Predicted;
     chosen.keys.names[static_cast<std::size_t>(KeyAction::Torpedo)] = { "Control_L", "Control_R" };
     chosen.keys.names[static_cast<std::size_t>(KeyAction::Laser)] = { "Alt_L" };
     chosen.game.language = Language::English;
@@ -207,6 +208,32 @@ TEST_F(GroupsFile, EverySettingWrittenAsTextReadsBackAsItself)
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(settings::textsOf(r.settings), settings::textsOf(chosen)) << text;
     EXPECT_EQ(r.settings.keys[KeyAction::Torpedo], (Names { "Control_L", "Control_R" }));
+}
+
+TEST_F(GroupsFile, MotionIsItsNameOrTickWithOneLine)
+{
+    struct Case {
+        const char* text;
+        platform::MotionMode motion;
+        const char* said;
+    };
+    const Case cases[] = {
+        { "", platform::MotionMode::Tick, "" },
+        { "[display]\nmotion=smooth\n", platform::MotionMode::Smooth, "" },
+        { "[display]\nmotion = predicted\n", platform::MotionMode::Predicted, "" },
+        { "[display]\nmotion=tick\n", platform::MotionMode::Tick, "" },
+        { "[display]\nmotion=Smooth\n", platform::MotionMode::Tick, "[display] motion: 'Smooth' is not one of tick, smooth, predicted" },
+        { "[game]\nmotion=smooth\n", platform::MotionMode::Tick, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Read r = read(c.text);
+        EXPECT_EQ(r.settings.display.motion, c.motion);
+        if (*c.said == '\0')
+            EXPECT_EQ(r.err, "");
+        else
+            EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    }
 }
 
 TEST(Volume, StaysWithin0To100)
