@@ -25,9 +25,13 @@ int main(int argc, char** argv)
     commandline::LanguageOption language(commandLine);
     std::optional<std::string> scale;
     std::optional<std::string> screen;
+    std::optional<std::string> motion;
     commandLine.addValue("--scale", "MODE", "none (unscaled, the default), integer or fit: scaled to the screen", scale,
         { platform::ScalingNames.begin(), platform::ScalingNames.end() });
     commandLine.addValue("--screen", "NAME", "the monitor to play on, by its output name (HDMI-1)", screen);
+    commandLine.addValue("--motion", "MODE",
+        "tick (a frame a tick, the default), smooth (between ticks, up to 50 ms late) or predicted (ahead of the last tick)",
+        motion, { platform::MotionModeNames.begin(), platform::MotionModeNames.end() });
     if (auto status = commandLine.read(argc, argv, std::cout, std::cerr))
         return *status;
     settings::Settings settings;
@@ -38,6 +42,8 @@ int main(int argc, char** argv)
         settings.display.scale = platform::scalingNamed(*scale).value_or(settings.display.scale);
     if (screen)
         settings.display.screen = *screen;
+    if (motion)
+        settings.display.motion = platform::motionModeNamed(*motion).value_or(settings.display.motion);
     // The windows read their texts when they are made.
     texts::chooseLanguage(language.given().value_or(settings.game.language));
     // Without a display Qt would end the program with an abort and several lines of its own.
@@ -47,6 +53,7 @@ int main(int argc, char** argv)
     }
     platform::QtBackend backend(argc, argv, "Vantor", "vantor");
     backend.chooseDisplay(settings.display.scale, settings.display.screen, "ProjectVantor");
+    backend.chooseMotion(settings.display.motion);
     backend.setKeyBindings(platform::KeyBindings(settings.keys.table));
     // Before the sound: SDL starts its parts on one thread at a time.
     backend.enableGamepads({ .rumble = settings.gamepad.rumble }, "ProjectVantor");

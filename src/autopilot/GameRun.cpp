@@ -1,8 +1,9 @@
 #include "autopilot/GameRun.h"
 
-GameRun::GameRun(platform::Size screen)
+GameRun::GameRun(platform::Size screen, platform::MotionMode motion)
     : m_backend(screen)
 {
+    m_backend.chooseMotion(motion);
     m_application.createForm(Form1);
     // Wrapped once here so that afterTick can be changed at any time.
     auto tick = Form1->SpaceTimer.onTimer;

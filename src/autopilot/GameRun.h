@@ -16,7 +16,8 @@ class GameRun {
 public:
     // A small screen by default: the game needs none of the window surface
     // beyond it. Whoever measures the copy to the window gives a real one.
-    explicit GameRun(platform::Size screen = { 64, 48 });
+    // `motion` is how the window shows its frames.
+    explicit GameRun(platform::Size screen = { 64, 48 }, platform::MotionMode motion = platform::MotionMode::Tick);
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;

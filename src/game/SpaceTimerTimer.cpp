@@ -1,3 +1,4 @@
+#include "game/Pictures.h"
 #include "game/Sounds.h"
 #include "game/UnitVantor.h"
 #include "platform/component/Rumble.h"
@@ -68,8 +69,10 @@ void scroll()
 // Each row of tiles starts at ScrollX, one tile width apart.
 void drawBackground(TForm1& form, Canvas& canvas)
 {
-    for (std::int32_t row = 0; row < TileRows; ++row)
+    for (std::int32_t row = 0; row < TileRows; ++row) {
+        const platform::PictureScope named(canvas, pictures::background(row));
         form.ImageList1.drawRow(canvas, ScrollX, row * TileSize, 0, TileColumns);
+    }
 }
 
 bool playerShotHits(const TShoot& shot, const TEnemy& enemy)
@@ -192,6 +195,7 @@ void explode(TForm1& form, Canvas& canvas, TEnemy& enemy)
 {
     if (enemy.Alive == 0 && enemy.BlastFrame >= 0 && enemy.BlastDelay >= 0) {
         enemy.BlastDelay = wrap::sub(enemy.BlastDelay, 1);
+        const platform::PictureScope named(canvas, pictures::blastOf(enemy));
         form.BamList.draw(canvas, enemy.X, enemy.Y, enemy.BlastFrame);
     }
     if (enemy.BlastDelay == -1) {

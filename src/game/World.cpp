@@ -1,4 +1,5 @@
 #include "game/World.h"
+#include "game/Pictures.h"
 #include "game/UnitVantor.h"
 
 std::unique_ptr<platform::Bitmap> BackBuffer;
@@ -38,6 +39,7 @@ void giveLevelStartValues(TVantor& ship)
 
 void TVantor::Draw(platform::Canvas& canvas) const
 {
+    const platform::PictureScope named(canvas, pictures::ship());
     Form1->VantorList.draw(canvas, X, Y, Frame);
 }
 
@@ -51,6 +53,7 @@ void TVantor::Explode() const
 
 void TEnemy::Draw(platform::Canvas& canvas) const
 {
+    const platform::PictureScope named(canvas, pictures::of(*this));
     Form1->TIEList.draw(canvas, X, Y, Frame);
 }
 
@@ -72,6 +75,7 @@ void TEnemy::Fire() const
 
 void TShoot::Draw(platform::Canvas& canvas) const
 {
+    const platform::PictureScope named(canvas, pictures::of(*this));
     if (Active == 1)
         Form1->ShootList.draw(canvas, X, Y, Frame);
 }

@@ -14,6 +14,12 @@ void DisplaySettings::read(const SettingsGroup& group)
     }
     if (const auto text = group.text("screen"))
         screen = *text;
+    if (const auto text = group.text("motion")) {
+        if (const auto named = platform::motionModeNamed(*text))
+            motion = *named;
+        else
+            group.complain("motion", "'" + *text + "' is not one of tick, smooth, predicted");
+    }
 }
 
 } // namespace settings

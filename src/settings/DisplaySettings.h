@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/drawing/MotionMode.h"
 #include "platform/drawing/Scaling.h"
 
 #include <string>
@@ -16,6 +17,8 @@ struct DisplaySettings {
     platform::Scaling scale = platform::Scaling::None;
     // screen=NAME: the monitor's output name (HDMI-1); empty, the primary monitor.
     std::string screen;
+    // motion=tick|smooth|predicted
+    platform::MotionMode motion = platform::MotionMode::Tick;
 
     void read(const SettingsGroup& group);
 };

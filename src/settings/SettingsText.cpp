@@ -11,6 +11,7 @@ std::vector<SettingText> textsOf(const Settings& settings)
     std::vector<SettingText> texts {
         { DisplaySettings::Group, "scale", std::string(platform::nameOf(settings.display.scale)) },
         { DisplaySettings::Group, "screen", settings.display.screen },
+        { DisplaySettings::Group, "motion", std::string(platform::nameOf(settings.display.motion)) },
     };
     for (const KeyActionInfo& info : KeyActions)
         texts.push_back({ KeySettings::Group, std::string(info.key), settings.keys[info.action].text() });

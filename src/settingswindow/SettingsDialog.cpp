@@ -75,7 +75,7 @@ SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Setti
 void SettingsDialog::orderTabs(QWidget* close)
 {
     // Down the left column, then the keys, then the buttons: as they are seen.
-    std::vector<QWidget*> order { m_scale, m_screen, m_language, m_pause, m_volume, m_test, m_mute, m_rumble };
+    std::vector<QWidget*> order { m_scale, m_motion, m_screen, m_language, m_pause, m_volume, m_test, m_mute, m_rumble };
     order.insert(order.end(), m_keys.begin(), m_keys.end());
     order.insert(order.end(), { m_defaults, m_save, close });
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -91,6 +91,14 @@ QWidget* SettingsDialog::displayGroup(const settings::DisplaySettings& display)
         m_scale->addItem(qt(name));
     m_scale->setCurrentIndex(static_cast<int>(display.scale));
     form->addRow(QStringLiteral("Displa&y mode:"), m_scale);
+
+    // In the order of platform::MotionMode.
+    m_motion = new QComboBox;
+    m_motion->addItem(QStringLiteral("tick: one picture every 50 ms step of the game, as always"));
+    m_motion->addItem(QStringLiteral("smooth: at the monitor's rate, shown up to one step (50 ms) late"));
+    m_motion->addItem(QStringLiteral("predicted: at the monitor's rate, ahead along each last move, no delay"));
+    m_motion->setCurrentIndex(static_cast<int>(display.motion));
+    form->addRow(QStringLiteral("M&otion:"), m_motion);
 
     // Monitors by their output names; the empty name is the primary one.
     m_screen = new QComboBox;
@@ -208,6 +216,7 @@ settings::Settings SettingsDialog::chosen() const
     settings::Settings chosen;
     chosen.display.scale = static_cast<platform::Scaling>(m_scale->currentIndex());
     chosen.display.screen = m_screen->currentData().toString().toStdString();
+    chosen.display.motion = static_cast<platform::MotionMode>(m_motion->currentIndex());
     // Save waits until no key is two actions', so none is undone here.
     settings::KeyTable::Choices keys;
     for (std::size_t i = 0; i < m_keys.size(); ++i)

@@ -47,6 +47,7 @@ private:
     // The settings as the page first showed them: a save writes only the others.
     std::vector<settings::SettingText> m_shown;
     QComboBox* m_scale = nullptr;
+    QComboBox* m_motion = nullptr;
     QComboBox* m_screen = nullptr;
     std::array<KeyButton*, settings::KeyActions.size()> m_keys {};
     QLabel* m_conflicts = nullptr;

@@ -27,5 +27,10 @@ private:
 // The game playing the shipped levels, in a copy of the shipped data.
 class ShippedRun : private DataFolder, public GameRun {
 public:
+    ShippedRun() = default;
+    ShippedRun(platform::Size screen, platform::MotionMode motion)
+        : GameRun(screen, motion)
+    {
+    }
     void start(std::int32_t level) { GameRun::start(level, ShippedLevelCount); }
 };

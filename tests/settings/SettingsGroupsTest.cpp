@@ -171,6 +171,7 @@ TEST_F(GroupsFile, EverySettingWrittenAsTextReadsBackAsItself)
     settings::Settings chosen;
     chosen.display.scale = platform::Scaling::Fit;
     chosen.display.screen = "HDMI-1";
+    chosen.display.motion = platform::MotionMode::Predicted;
     settings::KeyTable::Choices keys;
     keys[static_cast<std::size_t>(KeyAction::Torpedo)] = settings::KeyList::parse("Control_L Control_R").keys;
     keys[static_cast<std::size_t>(KeyAction::Laser)] = settings::KeyList::parse("Alt_L").keys;
@@ -191,6 +192,32 @@ TEST_F(GroupsFile, EverySettingWrittenAsTextReadsBackAsItself)
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(settings::textsOf(r.settings), settings::textsOf(chosen)) << text;
     EXPECT_EQ(r.settings.keys[KeyAction::Torpedo].text(), "Control_L Control_R");
+}
+
+TEST_F(GroupsFile, MotionIsItsNameOrTickWithOneLine)
+{
+    struct Case {
+        const char* text;
+        platform::MotionMode motion;
+        const char* said;
+    };
+    const Case cases[] = {
+        { "", platform::MotionMode::Tick, "" },
+        { "[display]\nmotion=smooth\n", platform::MotionMode::Smooth, "" },
+        { "[display]\nmotion = predicted\n", platform::MotionMode::Predicted, "" },
+        { "[display]\nmotion=tick\n", platform::MotionMode::Tick, "" },
+        { "[display]\nmotion=Smooth\n", platform::MotionMode::Tick, "[display] motion: 'Smooth' is not one of tick, smooth, predicted" },
+        { "[game]\nmotion=smooth\n", platform::MotionMode::Tick, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Read r = read(c.text);
+        EXPECT_EQ(r.settings.display.motion, c.motion);
+        if (*c.said == '\0')
+            EXPECT_EQ(r.err, "");
+        else
+            EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    }
 }
 
 TEST(Volume, StaysWithin0To100)

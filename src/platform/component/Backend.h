@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/drawing/Geometry.h"
+#include "platform/drawing/MotionMode.h"
 #include "platform/drawing/PixelMemory.h"
 #include "platform/drawing/Scaling.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +40,15 @@ public:
     // the window system); nothing where it has none, and the surface keeps its
     // pixels in ordinary memory.
     virtual std::unique_ptr<PixelMemory> surfaceMemory(Size size) = 0;
+
+    // How forms show the frames their handlers present. In a mode other
+    // than Tick, a form given a frame asks for motionStarted; from then on the
+    // backend calls Form::showMotion at each refresh of the display, with
+    // the time of that refresh, until it returns false.
+    virtual MotionMode motionMode() const = 0;
+    virtual void motionStarted(Form& form) = 0;
+    // A steady clock in microseconds: the time of a frame and of each refresh.
+    virtual std::int64_t clockMicroseconds() const = 0;
 
     // A timer went from off to on: its first event is due one interval from now,
     // then one per interval; events missed while busy are dropped.

@@ -2,6 +2,7 @@
 
 #include "platform/component/Application.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -12,9 +13,64 @@ Form::Form()
     const Size screen = backend.screenSize();
     m_surface.setSize(screen.width, screen.height, backend.surfaceMemory(screen));
     canvas().changed = [this](const Rect& area) {
+        Rect shown = area;
+        // Drawn over by something else, the window shows that, on the newest
+        // frame whole, until the next frame.
+        if (m_motion && !m_composing) {
+            m_motion->interrupt();
+            if (m_unshown)
+                shown = { std::min(area.left, m_unshown->left), std::min(area.top, m_unshown->top),
+                    std::max(area.right, m_unshown->right), std::max(area.bottom, m_unshown->bottom) };
+            m_unshown.reset();
+        }
         if (m_visible)
-            Application::current().backend().surfaceChanged(*this, area);
+            Application::current().backend().surfaceChanged(*this, shown);
     };
+    if (backend.motionMode() != MotionMode::Tick) {
+        m_motion = std::make_unique<Motion>(backend.motionMode());
+        canvas().takeFrame = [this](const DrawList& frame, const ClipRect& area) { return takeFrame(frame, area); };
+    }
+}
+
+bool Form::takeFrame(const DrawList& frame, const ClipRect& area)
+{
+    Backend& backend = Application::current().backend();
+    const std::int64_t now = backend.clockMicroseconds();
+    m_motion->newFrame(frame, area, now);
+    // The surface holds the frame itself, whatever draws over it next. Shown
+    // Smooth, the pictures would jump ahead of where the next refresh puts
+    // them: the refreshes show it.
+    const bool shown = m_motion->phase(now) == 0.0;
+    composeMotion(0.0, shown);
+    if (m_visible)
+        backend.motionStarted(*this);
+    return true;
+}
+
+void Form::composeMotion(double phase, bool shown)
+{
+    const ClipRect written = m_motion->compose(m_surface, phase);
+    m_unshown.reset();
+    if (written.empty())
+        return;
+    if (!shown) {
+        m_unshown = written.toRect();
+        return;
+    }
+    m_composing = true;
+    struct Done {
+        bool& composing;
+        ~Done() { composing = false; }
+    } done { m_composing };
+    canvas().notifyChanged(written.toRect());
+}
+
+bool Form::showMotion(std::int64_t now)
+{
+    if (!m_motion || !m_visible || !m_motion->moving(now))
+        return false;
+    composeMotion(m_motion->phase(now), true);
+    return true;
 }
 
 void Form::setFrame(Size frame)
@@ -108,6 +164,9 @@ void Form::releaseKeys()
 void Form::paintBackground()
 {
     // The whole surface goes on screen with formShown, so the painting itself reports no changes.
+    if (m_motion)
+        m_motion->interrupt();
+    m_unshown.reset();
     auto changed = std::exchange(canvas().changed, nullptr);
     canvas().fillRect({ 0, 0, m_surface.width(), m_surface.height() }, color);
     for (const auto& control : m_controls) {

@@ -6,11 +6,13 @@
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/FrameMapping.h"
 #include "platform/drawing/Geometry.h"
+#include "platform/drawing/Motion.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,12 @@ public:
     // The releases alone, for a backend that learns of the loss in two steps.
     void releaseKeys();
 
+    // At a refresh of the display, at `now` on the backend's clock: shows the
+    // frame in motion where its pictures are now, if they moved since it was
+    // last shown. Returns whether it showed one; false means the motion has
+    // settled until the next frame.
+    bool showMotion(std::int64_t now);
+
     // The keys down in this form, each with the shift state of its last key-down.
     const std::map<std::uint16_t, ShiftState>& keysHeld() const { return m_held; }
 
@@ -117,12 +125,21 @@ public:
 
 private:
     void paintBackground();
+    // A frame presented by a handler, in a mode other than Tick.
+    bool takeFrame(const DrawList& frame, const ClipRect& area);
+    void composeMotion(double phase, bool shown);
 
     bool m_visible = false;
     Size m_frame;
     Bitmap m_surface;
     std::map<std::uint16_t, ShiftState> m_held;
     std::vector<std::unique_ptr<Control>> m_controls;
+    // Made in a mode other than Tick.
+    std::unique_ptr<Motion> m_motion;
+    // While the motion draws on the surface, which is no interruption.
+    bool m_composing = false;
+    // Where the surface holds a frame not yet shown.
+    std::optional<Rect> m_unshown;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Geometry.h"
+#include "platform/drawing/PictureId.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 namespace platform {
 
 class Bitmap;
+struct ClipRect;
 class DrawList;
 
 // Draws on one bitmap. Every operation clips against the bitmap and is safe
@@ -59,6 +61,15 @@ public:
     DrawList* recording() const { return m_recording ? m_list.get() : nullptr; }
     // Draws what was recorded so far, in order.
     void flush() const;
+
+    // Who the image-list pictures drawn from now on are (see PictureScope).
+    PictureId picture;
+
+    // Set on a window's canvas that shows frames in motion: offered each
+    // frame that a DeferredDrawing copies here whole, with the area it covers
+    // on this canvas. Returns whether it drew the frame (and reported the
+    // change) itself; else the frame is copied as usual.
+    std::function<bool(const DrawList& frame, const ClipRect& area)> takeFrame;
 
     // Called with the changed (clipped) area after each drawing operation;
     // a window's canvas uses it to have the window repainted.

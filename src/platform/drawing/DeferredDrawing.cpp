@@ -66,6 +66,13 @@ void DeferredDrawing::copyTo(Canvas& window, const Rect& area)
     const bool onWindowAlone = bandFits && m_list.newDrawingCovers(whole);
     if (onWindowAlone)
         m_list.forgetReported();
+    // A window in motion composes the frame itself, now and between frames.
+    if (onWindowAlone && !written.empty() && window.takeFrame && window.takeFrame(m_list, written)) {
+        m_list.markReported();
+        if (!changed.empty())
+            m_canvas.notifyChanged(changed.toRect());
+        return;
+    }
 
     // The list is drawn here, not by a read of the frame's rows.
     m_canvas.m_recording = false;

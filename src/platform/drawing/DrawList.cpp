@@ -35,9 +35,10 @@ void DrawList::add(Item item)
 }
 
 void DrawList::image(std::shared_ptr<const ImageList::Frame> frame, const ClipRect& reach, std::int32_t x, std::int32_t y,
-    std::int32_t copies)
+    std::int32_t copies, PictureId id)
 {
-    add({ .kind = Kind::Image, .reach = reach, .bounds = {}, .frame = std::move(frame), .x = x, .y = y, .copies = copies });
+    add({ .kind = Kind::Image, .reach = reach, .bounds = {}, .frame = std::move(frame), .x = x, .y = y, .copies = copies,
+        .id = id });
 }
 
 void DrawList::fill(const ClipRect& reach, Pixel color)
@@ -81,21 +82,45 @@ void DrawList::forgetReported()
 
 void DrawList::drawWithin(Bitmap& target, const ClipRect& clip, std::int64_t shiftUp) const
 {
+    drawMoved(target, clip, shiftUp, {});
+}
+
+void DrawList::drawMoved(Bitmap& target, const ClipRect& clip, std::int64_t shiftUp, std::span<const Offset> offsets) const
+{
     const ClipRect shiftedClip = clip.moved(0, -shiftUp);
-    for (const Item& item : m_items) {
-        if (item.reach.bottom <= clip.top || item.reach.top >= clip.bottom)
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        const Offset offset = i < offsets.size() ? offsets[i] : Offset {};
+        const std::int64_t dy = offset.dy - shiftUp;
+        // A moved drawing may reach where it did not; the drawing clips it.
+        const bool moved = offset.dx != 0 || offset.dy != 0;
+        if (!moved && (item.reach.bottom <= clip.top || item.reach.top >= clip.bottom))
             continue;
         switch (item.kind) {
         case Kind::Image:
-            ImageList::drawWithin(target, shiftedClip, *item.frame, item.x, item.y - shiftUp, item.copies);
+            ImageList::drawWithin(target, shiftedClip, *item.frame, item.x + offset.dx, item.y + dy, item.copies);
             break;
         case Kind::Fill:
-            fillArea(target, item.bounds.moved(0, -shiftUp), shiftedClip, item.color);
+            fillArea(target, item.bounds.moved(offset.dx, dy), shiftedClip, item.color);
             break;
         case Kind::Rectangle:
-            drawRectangle(target, item.bounds.moved(0, -shiftUp), shiftedClip, item.color);
+            drawRectangle(target, item.bounds.moved(offset.dx, dy), shiftedClip, item.color);
             break;
         }
+    }
+}
+
+void DrawList::placements(std::vector<Placement>& out) const
+{
+    out.clear();
+    for (const Item& item : m_items) {
+        if (item.kind != Kind::Image) {
+            out.push_back({ .bounds = item.bounds });
+            continue;
+        }
+        const Size size = ImageList::size(*item.frame);
+        out.push_back({ .id = item.id, .x = item.x, .y = item.y,
+            .bounds = ClipRect::sized(item.x, item.y, std::int64_t { size.width } * item.copies, size.height) });
     }
 }
 

@@ -3,9 +3,11 @@
 #include "platform/drawing/ClipRect.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/ImageList.h"
+#include "platform/drawing/PictureId.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -26,7 +28,7 @@ public:
 
     // `reach` is the area each changes, already clipped to the bitmap and not empty.
     void image(std::shared_ptr<const ImageList::Frame> frame, const ClipRect& reach, std::int32_t x, std::int32_t y,
-        std::int32_t copies);
+        std::int32_t copies, PictureId id = {});
     void fill(const ClipRect& reach, Pixel color);
     void rectangle(const ClipRect& bounds, const ClipRect& reach, Pixel brush);
 
@@ -50,6 +52,25 @@ public:
     void drawWithin(Bitmap& target, const ClipRect& clip, std::int64_t shiftUp = 0) const;
     void clear();
 
+    // A drawing's place and identity, in the order recorded: filled areas
+    // and rectangles are no one.
+    struct Placement {
+        PictureId id;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        // Where the picture (all its copies) lies, unclipped.
+        ClipRect bounds;
+    };
+    // Those of everything recorded, into `out`, whose memory is reused.
+    void placements(std::vector<Placement>& out) const;
+    struct Offset {
+        std::int64_t dx = 0;
+        std::int64_t dy = 0;
+    };
+    // As drawWithin, with each drawing moved by its own offset: one for
+    // each drawing recorded, in order.
+    void drawMoved(Bitmap& target, const ClipRect& clip, std::int64_t shiftUp, std::span<const Offset> offsets) const;
+
 private:
     enum class Kind : std::uint8_t { Image, Fill, Rectangle };
     struct Item {
@@ -61,6 +82,7 @@ private:
         std::int32_t x = 0;
         std::int32_t y = 0;
         std::int32_t copies = 0;
+        PictureId id;
     };
 
     void add(Item item);

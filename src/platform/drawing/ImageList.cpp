@@ -144,6 +144,11 @@ bool ImageList::opaque(const Frame& frame)
     return frame.fullyOpaque;
 }
 
+Size ImageList::size(const Frame& frame)
+{
+    return { frame.picture.width, frame.picture.height };
+}
+
 void ImageList::draw(Canvas& canvas, std::int32_t x, std::int32_t y, int index) const
 {
     drawRow(canvas, x, y, index, 1);
@@ -158,7 +163,7 @@ void ImageList::drawRow(Canvas& canvas, std::int32_t x, std::int32_t y, int inde
     if (visible.empty())
         return;
     if (DrawList* list = canvas.recording()) {
-        list->image(frame, visible, x, y, copies);
+        list->image(frame, visible, x, y, copies, canvas.picture);
         return;
     }
     drawWithin(canvas.target(), visible, *frame, x, y, copies);

@@ -43,6 +43,7 @@ public:
         std::int32_t copies);
     // Whether the frame has no masked pixel, so that it sets all of its reach.
     static bool opaque(const Frame& frame);
+    static Size size(const Frame& frame);
 
     const MaskedPicture& frame(int index) const;
 

@@ -34,6 +34,13 @@ void HeadlessBackend::advance(std::int64_t milliseconds)
             if (next == m_timers.end() || it->due < next->due || (it->due == next->due && it->sequence < next->sequence))
                 next = it;
         }
+        // A refresh due before the next timer event is shown first.
+        const auto refreshAt = nextRefresh();
+        if (refreshAt && *refreshAt <= until && (next == m_timers.end() || *refreshAt < next->due)) {
+            m_now = std::max(m_now, *refreshAt);
+            refresh();
+            continue;
+        }
         if (next == m_timers.end())
             break;
 
@@ -71,6 +78,39 @@ void HeadlessBackend::reschedule(const Scheduled& fired)
     if (due < m_now)
         due += (m_now - due + interval - 1) / interval * interval;
     entry->due = due;
+}
+
+void HeadlessBackend::chooseMotion(MotionMode mode, int refreshRate)
+{
+    m_motionMode = mode;
+    m_refreshPeriod = 1'000'000 / std::max(refreshRate, 1);
+}
+
+void HeadlessBackend::motionStarted(Form& form)
+{
+    if (std::find(m_inMotion.begin(), m_inMotion.end(), &form) != m_inMotion.end())
+        return;
+    if (m_inMotion.empty())
+        m_refreshDue = (clockMicroseconds() / m_refreshPeriod + 1) * m_refreshPeriod;
+    m_inMotion.push_back(&form);
+}
+
+std::optional<std::int64_t> HeadlessBackend::nextRefresh() const
+{
+    if (m_inMotion.empty())
+        return std::nullopt;
+    return (m_refreshDue + 999) / 1000;
+}
+
+void HeadlessBackend::refresh()
+{
+    // A copy: showing a form may start or end the motion of others.
+    const std::vector<Form*> forms = m_inMotion;
+    for (Form* form : forms)
+        if (!form->showMotion(clockMicroseconds()))
+            std::erase(m_inMotion, form);
+    while (m_refreshDue <= clockMicroseconds())
+        m_refreshDue += m_refreshPeriod;
 }
 
 bool HeadlessBackend::onScreen(const Form& form) const
@@ -138,6 +178,7 @@ void HeadlessBackend::formShown(Form& form)
 void HeadlessBackend::formHidden(Form& form)
 {
     std::erase(m_shown, &form);
+    std::erase(m_inMotion, &form);
     if (m_keyboard == &form)
         m_keyboard = nullptr;
 }
@@ -147,6 +188,7 @@ void HeadlessBackend::surfaceChanged(Form&, const Rect&) { }
 void HeadlessBackend::formDestroyed(Form& form)
 {
     std::erase(m_shown, &form);
+    std::erase(m_inMotion, &form);
     if (m_keyboard == &form)
         m_keyboard = nullptr;
 }

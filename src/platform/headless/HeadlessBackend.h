@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ public:
     // The sounds kept: the latest ones, so that a long run's record stays
     // small and recording never allocates.
     static constexpr std::size_t SoundsKept = 4096;
+
+    // How forms show their frames, and the display's refresh in frames a
+    // second; before any form is made. In a mode other than Tick the forms
+    // in motion are shown at each refresh on the virtual clock.
+    void chooseMotion(MotionMode mode, int refreshRate = 60);
 
     std::int64_t now() const { return m_now; }
     // Moves the clock forward by `milliseconds`, firing every timer event that
@@ -78,6 +84,9 @@ public:
 
     Size screenSize() const override { return m_screen; }
     Scaling scaling() const override { return m_scaling; }
+    MotionMode motionMode() const override { return m_motionMode; }
+    void motionStarted(Form& form) override;
+    std::int64_t clockMicroseconds() const override { return m_now * 1000; }
     // Surfaces keep their pixels in ordinary memory.
     std::unique_ptr<PixelMemory> surfaceMemory(Size) override { return nullptr; }
     void timerStarted(Timer& timer) override;
@@ -103,9 +112,17 @@ private:
     void finishFiring(const Scheduled& fired);
     void reschedule(const Scheduled& fired);
     void unschedule(const Timer& timer);
+    // The next refresh due, in whole milliseconds, while forms are in motion.
+    std::optional<std::int64_t> nextRefresh() const;
+    void refresh();
 
     Size m_screen;
     Scaling m_scaling;
+    MotionMode m_motionMode = MotionMode::Tick;
+    std::int64_t m_refreshPeriod = 1'000'000 / 60;
+    // Microseconds: the refreshes keep a steady grid from the clock's start.
+    std::int64_t m_refreshDue = 0;
+    std::vector<Form*> m_inMotion;
     std::int64_t m_now = 0;
     std::uint64_t m_nextSequence = 0;
     std::vector<Scheduled> m_timers;

@@ -3,6 +3,7 @@
 #include "platform/component/Form.h"
 #include "platform/component/Timer.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/FramePacer.h"
 #include "platform/qt/GamepadPump.h"
 #include "platform/qt/X11Keyboard.h"
 #include "platform/qt/X11Presenter.h"
@@ -139,6 +140,8 @@ struct QtBackend::Private {
     // The form window shown last: a box's parent when no form has the keyboard.
     FormWindow* lastShown = nullptr;
     Scaling scaling = Scaling::None;
+    MotionMode motion = MotionMode::Tick;
+    std::unique_ptr<FramePacer> pacer;
     // The screen the player named; the primary one when unset or gone.
     QPointer<QScreen> chosenScreen;
     bool quitRequested = false;
@@ -243,6 +246,29 @@ Scaling QtBackend::scaling() const
     return d->scaling;
 }
 
+void QtBackend::chooseMotion(MotionMode mode)
+{
+    d->motion = mode;
+}
+
+MotionMode QtBackend::motionMode() const
+{
+    return d->motion;
+}
+
+// At the refresh of the monitor the game is on, as the window system reports it.
+void QtBackend::motionStarted(Form& form)
+{
+    if (!d->pacer)
+        d->pacer = std::make_unique<FramePacer>([this] { return screen()->refreshRate(); });
+    d->pacer->start(form);
+}
+
+std::int64_t QtBackend::clockMicroseconds() const
+{
+    return FramePacer::now();
+}
+
 std::unique_ptr<PixelMemory> QtBackend::surfaceMemory(Size size)
 {
     // Other platforms (Wayland, offscreen) and servers without MIT-SHM keep
@@ -330,6 +356,8 @@ void QtBackend::surfaceChanged(Form& form, const Rect& area)
 
 void QtBackend::formDestroyed(Form& form)
 {
+    if (d->pacer)
+        d->pacer->forget(form);
     if (d->lastShown == windowOf(form))
         d->lastShown = nullptr;
     delete windowOf(form);

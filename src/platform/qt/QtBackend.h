@@ -49,6 +49,11 @@ public:
 
     Size screenSize() const override;
     Scaling scaling() const override;
+    // How frames are shown; called before any form is made.
+    void chooseMotion(MotionMode mode);
+    MotionMode motionMode() const override;
+    void motionStarted(Form& form) override;
+    std::int64_t clockMicroseconds() const override;
     std::unique_ptr<PixelMemory> surfaceMemory(Size size) override;
     void timerStarted(Timer& timer) override;
     void timerStopped(Timer& timer) override;
