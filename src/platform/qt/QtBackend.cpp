@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -94,6 +93,13 @@ void keepOnePixelPerPixel()
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
+// A full-screen form's window covers the screen's whole area.
+void fillScreen(QWidget& window, QScreen& screen)
+{
+    window.setScreen(&screen);
+    window.setGeometry(screen.geometry());
+}
+
 // The surface goes to the window straight from shared memory where it lives
 // there and nothing else draws on the window: native buttons are Qt's to paint.
 void presentDirectly(Form& form, FormWindow& window)
@@ -138,8 +144,8 @@ struct QtBackend::Private {
     // The form window shown last: a box's parent when no form has the keyboard.
     FormWindow* lastShown = nullptr;
     Scaling scaling = Scaling::None;
-    // The screen the player named; the primary one when unset or gone.
-    QPointer<QScreen> chosenScreen;
+    // The screen the player named, while there is one of that name.
+    QString chosenScreen;
     bool quitRequested = false;
     int exitStatus = 0;
 };
@@ -170,6 +176,7 @@ QtBackend::QtBackend(int& argc, char** argv, const char* programName, const char
     // the program; only the main form's closing does.
     QApplication::setQuitOnLastWindowClosed(false);
     X11Keyboard::start();
+    followScreens();
 }
 
 QtBackend::~QtBackend() = default;
@@ -191,16 +198,10 @@ void QtBackend::setKeyBindings(KeyBindings bindings) { d->keys = std::move(bindi
 void QtBackend::chooseDisplay(Scaling scaling, const std::string& screenName, const std::string& program)
 {
     d->scaling = scaling;
-    if (screenName.empty())
-        return;
-    const QString name = QString::fromStdString(screenName);
     // On X11 a screen is named after its RandR output, on Wayland after the compositor's output.
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name) {
-            d->chosenScreen = screen;
-            return;
-        }
-    }
+    d->chosenScreen = QString::fromStdString(screenName);
+    if (screenName.empty() || screen()->name() == d->chosenScreen)
+        return;
     QStringList known;
     for (QScreen* screen : QGuiApplication::screens())
         known << screen->name();
@@ -210,7 +211,45 @@ void QtBackend::chooseDisplay(Scaling scaling, const std::string& screenName, co
 
 QScreen* QtBackend::screen() const
 {
-    return d->chosenScreen ? d->chosenScreen.data() : QGuiApplication::primaryScreen();
+    if (!d->chosenScreen.isEmpty())
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == d->chosenScreen)
+                return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+void QtBackend::followScreens()
+{
+    QApplication* application = d->application.get();
+    const auto watch = [this, application](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, application, [this] { placeFullScreenForms(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(application, &QGuiApplication::screenAdded, application, [this, watch](QScreen* screen) {
+        watch(screen);
+        placeFullScreenForms();
+    });
+    // Qt moves the windows of a screen that went away to the primary one after
+    // telling of it, keeping their places: these are corrected after that.
+    QObject::connect(application, &QGuiApplication::screenRemoved, application, [this] { placeFullScreenForms(); },
+        Qt::QueuedConnection);
+    QObject::connect(application, &QGuiApplication::primaryScreenChanged, application, [this] { placeFullScreenForms(); });
+}
+
+void QtBackend::placeFullScreenForms()
+{
+    QScreen* target = screen();
+    if (!target)
+        return;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<FormWindow*>(widget);
+        if (!window || !window->isVisible() || !window->form().maximized)
+            continue;
+        fillScreen(*window, *target);
+        // The frame's place on the window has moved with the screen's size.
+        window->update();
+    }
 }
 
 void QtBackend::enableGamepads(GamepadOptions options, const std::string& program)
@@ -294,8 +333,7 @@ void QtBackend::formShown(Form& form)
         }
     }
     if (form.maximized) {
-        window->setScreen(screen());
-        window->setGeometry(screen()->geometry());
+        fillScreen(*window, *screen());
         window->showFullScreen();
     } else {
         window->show();
