@@ -10,6 +10,16 @@
 #   bad-file     a settings file with a bad value, and a folder in its place:
 #                the game starts unscaled with one line on standard error
 #   bad-option   --scale with a bad value: one line and status 2
+# and, with three more arguments FROM-SCREEN FROM-GAME-TARGET FROM-TITLE-TARGET:
+#   resized      the title in MODE on a FROM-SCREEN X server, whose resolution
+#                then changes to SCREEN: the title moves to its TARGET there and
+#                takes clicks there; the frame likewise; back to FROM-SCREEN
+#                during play, the frame and then the title follow again
+#   monitor-gone two monitors, SCREEN at the top-left (the primary one) and
+#                FROM-SCREEN (WxH+X+Y) beside it, which the game is told to use;
+#                that monitor goes away during play: the game and then the
+#                title move to the primary one, their pictures and clicks too
+# The targets are the monitor's own coordinates.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
@@ -17,16 +27,37 @@ assets=$2
 scenario=$3
 screen=${4:-1920x1080}
 mode=${5:-none}
+from_screen=${8:-}
 export XVFB_SCREEN=$screen
+case $scenario in
+resized) XVFB_SCREEN=$from_screen ;;
+# Both monitors side by side, the primary one at the top-left.
+monitor-gone)
+  IFS=x+ read -r from_width from_height from_x _ <<<"$from_screen"
+  XVFB_SCREEN=$((from_x + from_width))x$((from_height > ${screen#*x} ? from_height : ${screen#*x}))
+  ;;
+esac
 # shellcheck source=xvfb.sh
 . "$here/xvfb.sh"
 # shellcheck source=screens.sh
 . "$here/screens.sh"
 
-IFS=, read -r game_left game_top game_right game_bottom <<<"${6:-0,0,1300,800}"
-IFS=, read -r title_left title_top title_right title_bottom <<<"${7:-0,0,1024,768}"
-screen_width=${screen%x*}
-screen_height=${screen#*x}
+# use_screen WxH[+X+Y] GAME-TARGET TITLE-TARGET: the monitor the windows are on
+# now and where their frames lie on it; sets the screen_* and the targets,
+# which are the screen's from here on.
+use_screen() {
+  local width height x y
+  IFS=x+ read -r width height x y <<<"$1"
+  screen_left=${x:-0} screen_top=${y:-0}
+  screen_right=$((screen_left + width)) screen_bottom=$((screen_top + height))
+  IFS=, read -r game_left game_top game_right game_bottom <<<"$2"
+  IFS=, read -r title_left title_top title_right title_bottom <<<"$3"
+  game_left=$((game_left + screen_left)) game_right=$((game_right + screen_left))
+  game_top=$((game_top + screen_top)) game_bottom=$((game_bottom + screen_top))
+  title_left=$((title_left + screen_left)) title_right=$((title_right + screen_left))
+  title_top=$((title_top + screen_top)) title_bottom=$((title_bottom + screen_top))
+}
+use_screen "$screen" "${6:-0,0,1300,800}" "${7:-0,0,1024,768}"
 
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
@@ -50,10 +81,10 @@ on_title() {
 # colour (points a few pixels off each edge, where the screen has room for a band).
 bands_are() {
   local checks=() colour=$1 middle_x=$((($2 + $4) / 2)) middle_y=$((($3 + $5) / 2))
-  [ "$2" -lt 4 ] || checks+=("$(($2 - 3)) $middle_y $colour left band")
-  [ "$3" -lt 4 ] || checks+=("$middle_x $(($3 - 3)) $colour top band")
-  [ $((screen_width - $4)) -lt 4 ] || checks+=("$(($4 + 2)) $middle_y $colour right band")
-  [ $((screen_height - $5)) -lt 4 ] || checks+=("$middle_x $(($5 + 2)) $colour bottom band")
+  [ $(($2 - screen_left)) -lt 4 ] || checks+=("$(($2 - 3)) $middle_y $colour left band")
+  [ $(($3 - screen_top)) -lt 4 ] || checks+=("$middle_x $(($3 - 3)) $colour top band")
+  [ $((screen_right - $4)) -lt 4 ] || checks+=("$(($4 + 2)) $middle_y $colour right band")
+  [ $((screen_bottom - $5)) -lt 4 ] || checks+=("$middle_x $(($5 + 2)) $colour bottom band")
   [ ${#checks[@]} -eq 0 ] || pixels_are "$shot" "${checks[@]}"
 }
 # Scaled, black around both windows; unscaled, each window's own colour.
@@ -115,6 +146,36 @@ start_game() {
   start_program ProjectVantor "$work" "$program" "$@"
 }
 
+# click_start: a click on the start picture where the title shows it now.
+click_start() {
+  local x y
+  read -r x y < <(on_title 233 487)
+  click_at "$x" "$y"
+}
+
+e2e_output() {
+  xrandr | awk '/ connected/ { print $1; exit }'
+}
+
+# set_resolution WxH: the X server's one output and its screen change to that
+# size, as when the player picks another resolution.
+set_resolution() {
+  local output
+  output=$(e2e_output)
+  xrandr --newmode "$1" 0 "${1%x*}" 0 0 0 "${1#*x}" 0 0 0 2>/dev/null || true
+  xrandr --addmode "$output" "$1" 2>/dev/null || true
+  xrandr --output "$output" --mode "$1" --fb "$1" || fail "the X server cannot change its resolution to $1"
+}
+
+# add_monitor NAME WxH+X+Y [OUTPUT]: a RandR monitor, which clients see as one
+# screen; the one that takes the output is the primary one.
+add_monitor() {
+  local width height x y
+  IFS=x+ read -r width height x y <<<"$2"
+  xrandr --setmonitor "$1" "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+$x+$y" "${3:-none}" >/dev/null ||
+    fail "the X server makes no monitor $1"
+}
+
 case $scenario in
 scaled | from-file)
   start_xvfb
@@ -138,14 +199,56 @@ scaled | from-file)
       [ -n "$(find_windows Form2)" ] && [ -z "$(find_windows Form1)" ] || fail "a click beside the scaled start picture started the game"
     fi
   fi
-  read -r x y < <(on_title 233 487)
-  click_at "$x" "$y"
+  click_start
   wait_until_gone Form2
   focus Form1
   wait_for_screen scaled_frame_shown
   # The cross-hair and Escape still work as unscaled: back to the title.
   xdotool key Escape
   wait_for_screen scaled_title_shown
+  ;;
+
+resized)
+  start_xvfb
+  use_screen "$from_screen" "$9" "${10}"
+  start_game --scale="$mode"
+  focus Form2
+  wait_for_screen scaled_title_shown
+  set_resolution "$screen"
+  use_screen "$screen" "$6" "$7"
+  wait_for_screen scaled_title_shown
+  click_start
+  wait_until_gone Form2
+  focus Form1
+  wait_for_screen scaled_frame_shown
+  set_resolution "$from_screen"
+  use_screen "$from_screen" "$9" "${10}"
+  wait_for_screen scaled_frame_shown
+  xdotool key Escape
+  wait_for_screen scaled_title_shown
+  ;;
+
+monitor-gone)
+  start_xvfb
+  add_monitor primary "$screen+0+0" "$(e2e_output)"
+  add_monitor beside "$from_screen"
+  use_screen "$from_screen" "$9" "${10}"
+  start_game --scale="$mode" --screen=beside
+  focus Form2
+  wait_for_screen scaled_title_shown
+  click_start
+  wait_until_gone Form2
+  focus Form1
+  wait_for_screen scaled_frame_shown
+  xrandr --delmonitor beside
+  use_screen "$screen" "$6" "$7"
+  wait_for_screen scaled_frame_shown
+  xdotool key Escape
+  wait_for_screen scaled_title_shown
+  # The start picture takes clicks at its new place.
+  click_start
+  wait_until_gone Form2
+  wait_for_screen scaled_frame_shown
   ;;
 
 bad-file)

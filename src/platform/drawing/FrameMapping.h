@@ -35,6 +35,8 @@ public:
     // The screen pixels that show any part of a frame area, clipped to the target.
     Rect toScreen(const Rect& frameArea) const;
 
+    friend bool operator==(const FrameMapping&, const FrameMapping&) = default;
+
 private:
     Scaling m_scaling;
     Size m_frame;

@@ -80,11 +80,12 @@ void FormWindow::presentWith(std::unique_ptr<X11Presenter> presenter)
 
 void FormWindow::surfaceChanged(const Rect& area)
 {
+    const FrameMapping mapping = m_form.mapping();
     if (m_presenter) {
-        m_presenter->put(area);
+        m_presenter->put(area, mapping);
         m_presenter->flush();
     } else {
-        const Rect shown = m_form.mapping().identity() ? area : m_form.mapping().toScreen(area);
+        const Rect shown = mapping.identity() ? area : mapping.toScreen(area);
         update(shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top);
     }
 }
@@ -96,9 +97,10 @@ QPaintEngine* FormWindow::paintEngine() const
 
 void FormWindow::paintEvent(QPaintEvent* event)
 {
+    const FrameMapping mapping = m_form.mapping();
     if (m_presenter) {
         for (const QRect& r : event->region())
-            m_presenter->expose({ r.left(), r.top(), r.right() + 1, r.bottom() + 1 }, m_form.color);
+            m_presenter->expose({ r.left(), r.top(), r.right() + 1, r.bottom() + 1 }, mapping, m_form.color);
         m_presenter->flush();
         return;
     }
@@ -109,7 +111,6 @@ void FormWindow::paintEvent(QPaintEvent* event)
 
     QPainter painter(this);
     const QRect area = event->rect();
-    const FrameMapping mapping = m_form.mapping();
     if (!mapping.identity()) {
         paintScaled(painter, area, image, mapping);
         return;

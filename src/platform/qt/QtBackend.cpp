@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -96,6 +95,20 @@ void keepOnePixelPerPixel()
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
+// A full-screen form's window covers the screen's whole area.
+void fillScreen(QWidget& window, QScreen& screen)
+{
+    const QRect area = screen.geometry();
+    window.setScreen(&screen);
+    window.setGeometry(area);
+    // A hidden widget's geometry reaches its X11 window only as it is shown,
+    // after the full-screen request, and the move makes Qt ask the window
+    // manager to leave full screen again: one that answers late then maps a
+    // framed window where it likes. The window gets its place first.
+    if (QWindow* native = window.windowHandle())
+        native->setGeometry(area);
+}
+
 // The surface goes to the window straight from shared memory where it lives
 // there and nothing else draws on the window: native buttons are Qt's to paint.
 void presentDirectly(Form& form, FormWindow& window)
@@ -142,8 +155,8 @@ struct QtBackend::Private {
     Scaling scaling = Scaling::None;
     MotionMode motion = MotionMode::Tick;
     std::unique_ptr<FramePacer> pacer;
-    // The screen the player named; the primary one when unset or gone.
-    QPointer<QScreen> chosenScreen;
+    // The screen the player named, while there is one of that name.
+    QString chosenScreen;
     bool quitRequested = false;
     int exitStatus = 0;
 };
@@ -174,6 +187,7 @@ QtBackend::QtBackend(int& argc, char** argv, const char* programName, const char
     // the program; only the main form's closing does.
     QApplication::setQuitOnLastWindowClosed(false);
     X11Keyboard::start();
+    followScreens();
 }
 
 QtBackend::~QtBackend() = default;
@@ -195,16 +209,10 @@ void QtBackend::setKeyBindings(KeyBindings bindings) { d->keys = std::move(bindi
 void QtBackend::chooseDisplay(Scaling scaling, const std::string& screenName, const std::string& program)
 {
     d->scaling = scaling;
-    if (screenName.empty())
-        return;
-    const QString name = QString::fromStdString(screenName);
     // On X11 a screen is named after its RandR output, on Wayland after the compositor's output.
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name) {
-            d->chosenScreen = screen;
-            return;
-        }
-    }
+    d->chosenScreen = QString::fromStdString(screenName);
+    if (screenName.empty() || screen()->name() == d->chosenScreen)
+        return;
     QStringList known;
     for (QScreen* screen : QGuiApplication::screens())
         known << screen->name();
@@ -214,7 +222,45 @@ void QtBackend::chooseDisplay(Scaling scaling, const std::string& screenName, co
 
 QScreen* QtBackend::screen() const
 {
-    return d->chosenScreen ? d->chosenScreen.data() : QGuiApplication::primaryScreen();
+    if (!d->chosenScreen.isEmpty())
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == d->chosenScreen)
+                return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+void QtBackend::followScreens()
+{
+    QApplication* application = d->application.get();
+    const auto watch = [this, application](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, application, [this] { placeFullScreenForms(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(application, &QGuiApplication::screenAdded, application, [this, watch](QScreen* screen) {
+        watch(screen);
+        placeFullScreenForms();
+    });
+    // Qt moves the windows of a screen that went away to the primary one after
+    // telling of it, keeping their places: these are corrected after that.
+    QObject::connect(application, &QGuiApplication::screenRemoved, application, [this] { placeFullScreenForms(); },
+        Qt::QueuedConnection);
+    QObject::connect(application, &QGuiApplication::primaryScreenChanged, application, [this] { placeFullScreenForms(); });
+}
+
+void QtBackend::placeFullScreenForms()
+{
+    QScreen* target = screen();
+    if (!target)
+        return;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<FormWindow*>(widget);
+        if (!window || !window->isVisible() || !window->form().maximized)
+            continue;
+        fillScreen(*window, *target);
+        // The frame's place on the window has moved with the screen's size.
+        window->update();
+    }
 }
 
 void QtBackend::enableGamepads(GamepadOptions options, const std::string& program)
@@ -321,15 +367,7 @@ void QtBackend::formShown(Form& form)
         }
     }
     if (form.maximized) {
-        const QRect area = screen()->geometry();
-        window->setScreen(screen());
-        window->setGeometry(area);
-        // A hidden widget's geometry reaches its X11 window only as it is
-        // shown, after the full-screen request, and the move makes Qt ask the
-        // window manager to leave full screen again: one that answers late
-        // then maps a framed window where it likes. The window gets its place first.
-        if (QWindow* native = window->windowHandle())
-            native->setGeometry(area);
+        fillScreen(*window, *screen());
         window->showFullScreen();
     } else {
         window->show();

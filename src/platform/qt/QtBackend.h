@@ -70,8 +70,13 @@ public:
 private:
     // The form that has the keyboard, else the one shown last if still shown.
     QWidget* activeFormWindow() const;
-    // The screen the forms go on.
+    // The screen the forms go on: the one the player named while it is there,
+    // else the primary one. The forms' frame mappings take its size.
     QScreen* screen() const;
+    // Keeps the full-screen forms on that screen, whatever its size, as
+    // screens come, go and change.
+    void followScreens();
+    void placeFullScreenForms();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <limits>
 
 namespace platform {
@@ -76,17 +75,16 @@ std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std:
     const std::uint32_t context = xcb_generate_id(connection);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection, context, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    return std::unique_ptr<X11Presenter>(new X11Presenter(memory, window, context, depth, surface, mapping, std::move(scaler)));
+    return std::unique_ptr<X11Presenter>(new X11Presenter(memory, window, context, depth, surface, std::move(scaler)));
 }
 
 X11Presenter::X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface,
-    const FrameMapping& mapping, std::unique_ptr<X11RenderScaler> scaler)
+    std::unique_ptr<X11RenderScaler> scaler)
     : m_memory(memory)
     , m_window(window)
     , m_context(context)
     , m_depth(depth)
     , m_surface(surface)
-    , m_mapping(mapping)
     , m_scaler(std::move(scaler))
 {
 }
@@ -96,12 +94,16 @@ X11Presenter::~X11Presenter()
     xcb_free_gc(m_memory.connection(), m_context);
 }
 
-void X11Presenter::put(const Rect& area)
+void X11Presenter::put(const Rect& area, const FrameMapping& mapping)
 {
-    if (m_scaler) {
-        m_scaler->show(m_mapping.toScreen(area));
-        return;
-    }
+    if (m_scaler)
+        m_scaler->show(mapping, mapping.toScreen(area));
+    else
+        putUnscaled(area);
+}
+
+void X11Presenter::putUnscaled(const Rect& area)
+{
     const int left = std::clamp(area.left, 0, m_surface.width);
     const int top = std::clamp(area.top, 0, m_surface.height);
     const int right = std::clamp(area.right, left, m_surface.width);
@@ -116,11 +118,11 @@ void X11Presenter::put(const Rect& area)
         static_cast<std::int16_t>(top), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_memory.segment(), 0);
 }
 
-void X11Presenter::expose(const Rect& area, Pixel formColor)
+void X11Presenter::expose(const Rect& area, const FrameMapping& mapping, Pixel formColor)
 {
     if (area.right <= area.left || area.bottom <= area.top)
         return;
-    const Rect shown = m_scaler ? m_mapping.target() : Rect { 0, 0, m_surface.width, m_surface.height };
+    const Rect shown = m_scaler ? mapping.target() : Rect { 0, 0, m_surface.width, m_surface.height };
     const Pixel around = m_scaler ? clBlack : formColor;
     const Rect inside { std::max(area.left, shown.left), std::max(area.top, shown.top), std::min(area.right, shown.right),
         std::min(area.bottom, shown.bottom) };
@@ -129,9 +131,9 @@ void X11Presenter::expose(const Rect& area, Pixel formColor)
         return;
     }
     if (m_scaler)
-        m_scaler->show(inside);
+        m_scaler->show(mapping, inside);
     else
-        put(inside);
+        putUnscaled(inside);
     // The rest of the area: above, below, then left and right of the part shown.
     fill({ area.left, area.top, area.right, inside.top }, around);
     fill({ area.left, inside.bottom, area.right, area.bottom }, around);

@@ -15,7 +15,9 @@ class X11SharedMemory;
 // Puts rectangles of a form's surface, held in shared memory, on the form's
 // X11 window: one request each, the server reading the pixels where the frame
 // tick left them. Unscaled, the surface lies at the window's top-left corner;
-// scaled, the server scales the frame onto its place on the window.
+// scaled, the server scales the frame onto its place on the window. That place
+// is the form's mapping at the moment of each request, the one its clicks go
+// through: the presenter keeps none of its own, which the screen could leave behind.
 class X11Presenter {
 public:
     // A presenter for `window`, or nothing where the window's pixels are not
@@ -29,11 +31,11 @@ public:
     X11Presenter& operator=(const X11Presenter&) = delete;
 
     // Shows the part of the surface's `area` that lies on the surface.
-    void put(const Rect& area);
+    void put(const Rect& area, const FrameMapping& mapping);
     // Shows what belongs on the window's `area`: the surface where it lies
     // there, black bands around a scaled frame, the form's colour around an
     // unscaled one.
-    void expose(const Rect& area, Pixel formColor);
+    void expose(const Rect& area, const FrameMapping& mapping, Pixel formColor);
     // Fills a rectangle of the window with one colour.
     void fill(const Rect& area, Pixel color);
     // Sends what was asked so far to the server now.
@@ -41,14 +43,16 @@ public:
 
 private:
     X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface,
-        const FrameMapping& mapping, std::unique_ptr<X11RenderScaler> scaler);
+        std::unique_ptr<X11RenderScaler> scaler);
+
+    // Unscaled: the surface at the window's top-left corner.
+    void putUnscaled(const Rect& area);
 
     X11SharedMemory& m_memory;
     std::uint32_t m_window;
     std::uint32_t m_context;
     std::uint8_t m_depth;
     Size m_surface;
-    FrameMapping m_mapping;
     std::unique_ptr<X11RenderScaler> m_scaler;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/X11RenderScaler.h"
 
 #include "platform/qt/X11SharedMemory.h"
+#include "platform/qt/XcbReply.h"
 
 #include <xcb/render.h>
 #include <xcb/shm.h>
@@ -8,28 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 namespace platform {
 
 namespace {
-
-template<class Reply>
-struct Freed {
-    Reply* reply;
-    ~Freed() { std::free(reply); }
-    Reply* operator->() const { return reply; }
-    explicit operator bool() const { return reply != nullptr; }
-};
-
-bool succeeded(xcb_connection_t* connection, xcb_void_cookie_t cookie)
-{
-    xcb_generic_error_t* error = xcb_request_check(connection, cookie);
-    std::free(error);
-    return !error;
-}
 
 bool extensionPresent(xcb_connection_t* connection, xcb_extension_t* extension)
 {
@@ -42,24 +27,18 @@ bool renderScales(xcb_connection_t* connection)
 {
     if (!extensionPresent(connection, &xcb_render_id))
         return false;
-    const Freed version { xcb_render_query_version_reply(connection, xcb_render_query_version(connection, 0, 11), nullptr) };
+    const XcbReply<xcb_render_query_version_reply_t> version(
+        xcb_render_query_version_reply(connection, xcb_render_query_version(connection, 0, 11), nullptr));
     return version && (version->major_version > 0 || version->minor_version >= 10);
-}
-
-bool sharedPixmaps(xcb_connection_t* connection)
-{
-    if (!extensionPresent(connection, &xcb_shm_id))
-        return false;
-    const Freed version { xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr) };
-    return version && version->shared_pixmaps && version->pixmap_format == XCB_IMAGE_FORMAT_Z_PIXMAP;
 }
 
 std::optional<xcb_render_pictformat_t> formatOf(xcb_connection_t* connection, xcb_visualid_t visual)
 {
-    const Freed formats { xcb_render_query_pict_formats_reply(connection, xcb_render_query_pict_formats(connection), nullptr) };
+    const XcbReply<xcb_render_query_pict_formats_reply_t> formats(
+        xcb_render_query_pict_formats_reply(connection, xcb_render_query_pict_formats(connection), nullptr));
     if (!formats)
         return std::nullopt;
-    for (auto screens = xcb_render_query_pict_formats_screens_iterator(formats.reply); screens.rem; xcb_render_pictscreen_next(&screens))
+    for (auto screens = xcb_render_query_pict_formats_screens_iterator(formats.get()); screens.rem; xcb_render_pictscreen_next(&screens))
         for (auto depths = xcb_render_pictscreen_depths_iterator(screens.data); depths.rem; xcb_render_pictdepth_next(&depths))
             for (auto visuals = xcb_render_pictdepth_visuals_iterator(depths.data); visuals.rem; xcb_render_pictvisual_next(&visuals))
                 if (visuals.data->visual == visual)
@@ -69,6 +48,25 @@ std::optional<xcb_render_pictformat_t> formatOf(xcb_connection_t* connection, xc
 
 xcb_render_fixed_t fixed(double value) { return static_cast<xcb_render_fixed_t>(std::lround(value * 65536.0)); }
 
+// From a screen pixel's place within the target to the frame's pixels.
+xcb_render_transform_t transformFor(const FrameMapping& mapping)
+{
+    const Size frame = mapping.frame();
+    const Rect target = mapping.target();
+    const double across = double(frame.width) / double(target.right - target.left);
+    const double down = double(frame.height) / double(target.bottom - target.top);
+    return { fixed(across), 0, 0, 0, fixed(down), 0, 0, 0, fixed(1) };
+}
+
+const char* filterFor(const FrameMapping& mapping) { return mapping.smooth() ? "bilinear" : "nearest"; }
+
+xcb_void_cookie_t setFilter(xcb_connection_t* connection, std::uint32_t picture, const FrameMapping& mapping,
+    decltype(&xcb_render_set_picture_filter) request)
+{
+    const char* filter = filterFor(mapping);
+    return request(connection, picture, static_cast<std::uint16_t>(std::strlen(filter)), filter, 0, nullptr);
+}
+
 } // namespace
 
 std::unique_ptr<X11RenderScaler> X11RenderScaler::create(X11SharedMemory& memory, std::uint32_t window, std::uint32_t visual,
@@ -76,8 +74,7 @@ std::unique_ptr<X11RenderScaler> X11RenderScaler::create(X11SharedMemory& memory
 {
     xcb_connection_t* connection = memory.connection();
     const Size frame = mapping.frame();
-    const Rect target = mapping.target();
-    if (mapping.identity() || !renderScales(connection) || !sharedPixmaps(connection))
+    if (mapping.identity() || !memory.pixmaps() || !renderScales(connection))
         return nullptr;
     const auto format = formatOf(connection, visual);
     if (!format)
@@ -100,15 +97,8 @@ std::unique_ptr<X11RenderScaler> X11RenderScaler::create(X11SharedMemory& memory
         return nullptr;
     }
     auto scaler = std::unique_ptr<X11RenderScaler>(new X11RenderScaler(connection, mapping, pixmap, source, destination));
-
-    // From a screen pixel's place within the target to the frame's pixels.
-    const double across = double(frame.width) / double(target.right - target.left);
-    const double down = double(frame.height) / double(target.bottom - target.top);
-    const xcb_render_transform_t transform { fixed(across), 0, 0, 0, fixed(down), 0, 0, 0, fixed(1) };
-    const char* filter = mapping.smooth() ? "bilinear" : "nearest";
-    if (!succeeded(connection, xcb_render_set_picture_transform_checked(connection, source, transform))
-        || !succeeded(connection, xcb_render_set_picture_filter_checked(connection, source,
-            static_cast<std::uint16_t>(std::strlen(filter)), filter, 0, nullptr)))
+    if (!succeeded(connection, xcb_render_set_picture_transform_checked(connection, source, transformFor(mapping)))
+        || !succeeded(connection, setFilter(connection, source, mapping, &xcb_render_set_picture_filter_checked)))
         return nullptr;
     return scaler;
 }
@@ -116,7 +106,7 @@ std::unique_ptr<X11RenderScaler> X11RenderScaler::create(X11SharedMemory& memory
 X11RenderScaler::X11RenderScaler(xcb_connection_t* connection, const FrameMapping& mapping, std::uint32_t pixmap,
     std::uint32_t source, std::uint32_t target)
     : m_connection(connection)
-    , m_mapping(mapping)
+    , m_scaledFor(mapping)
     , m_pixmap(pixmap)
     , m_source(source)
     , m_target(target)
@@ -130,9 +120,17 @@ X11RenderScaler::~X11RenderScaler()
     xcb_free_pixmap(m_connection, m_pixmap);
 }
 
-void X11RenderScaler::show(const Rect& screenArea)
+void X11RenderScaler::show(const FrameMapping& mapping, const Rect& screenArea)
 {
-    const Rect t = m_mapping.target();
+    if (mapping.identity())
+        return;
+    if (mapping != m_scaledFor) {
+        xcb_render_set_picture_transform(m_connection, m_source, transformFor(mapping));
+        if (mapping.smooth() != m_scaledFor.smooth())
+            setFilter(m_connection, m_source, mapping, &xcb_render_set_picture_filter);
+        m_scaledFor = mapping;
+    }
+    const Rect t = mapping.target();
     const int left = std::max(screenArea.left, t.left);
     const int top = std::max(screenArea.top, t.top);
     const int right = std::min(screenArea.right, t.right);

@@ -17,23 +17,26 @@ class X11SharedMemory;
 // the server has one. Nothing is copied or scaled in this process.
 class X11RenderScaler {
 public:
-    // A scaler for a `visual` window of `depth`, or nothing where the server
-    // lacks RENDER's transforms and filters or pixmaps in shared memory.
+    // A scaler for a `visual` window of `depth`, first placing the frame as
+    // `mapping` does, or nothing where the server lacks RENDER's transforms and
+    // filters or pixmaps in shared memory.
     static std::unique_ptr<X11RenderScaler> create(X11SharedMemory& memory, std::uint32_t window, std::uint32_t visual,
         std::uint8_t depth, const FrameMapping& mapping);
     ~X11RenderScaler();
     X11RenderScaler(const X11RenderScaler&) = delete;
     X11RenderScaler& operator=(const X11RenderScaler&) = delete;
 
-    // Draws the screen rectangle's part of the scaled frame.
-    void show(const Rect& screenArea);
+    // Draws the screen rectangle's part of the frame, scaled and placed as
+    // `mapping` says now: the screen may have changed since the last call.
+    void show(const FrameMapping& mapping, const Rect& screenArea);
 
 private:
-    X11RenderScaler(xcb_connection_t* connection, const FrameMapping& mapping, std::uint32_t pixmap,
-        std::uint32_t source, std::uint32_t target);
+    X11RenderScaler(xcb_connection_t* connection, const FrameMapping& mapping, std::uint32_t pixmap, std::uint32_t source,
+        std::uint32_t target);
 
     xcb_connection_t* m_connection;
-    FrameMapping m_mapping;
+    // The mapping the server scales for now.
+    FrameMapping m_scaledFor;
     std::uint32_t m_pixmap;
     std::uint32_t m_source;
     std::uint32_t m_target;

@@ -5,7 +5,6 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <sys/ipc.h>
 #include <sys/mman.h>
 #include <sys/shm.h>
@@ -15,13 +14,15 @@ namespace platform {
 
 namespace {
 
-struct Version {
-    int major = 0;
-    int minor = 0;
+// What the server's MIT-SHM can do, asked once for each segment.
+struct Abilities {
+    bool present = false;
+    // Segments handed over as file descriptors, from version 1.2.
+    bool fileDescriptors = false;
+    bool pixmaps = false;
 };
 
-// The server's MIT-SHM version; 0.0 where it has none.
-Version shmVersion(xcb_connection_t* connection)
+Abilities abilities(xcb_connection_t* connection)
 {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
     if (!extension || !extension->present)
@@ -29,18 +30,13 @@ Version shmVersion(xcb_connection_t* connection)
     const XcbReply<xcb_shm_query_version_reply_t> reply(xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr));
     if (!reply)
         return {};
-    return { reply->major_version, reply->minor_version };
+    return { true, reply->major_version > 1 || (reply->major_version == 1 && reply->minor_version >= 2),
+        reply->shared_pixmaps && reply->pixmap_format == XCB_IMAGE_FORMAT_Z_PIXMAP };
 }
 
 // Attached for writing too: the server refuses to make a pixmap (which a
 // scaled frame is shown from) of a segment it may only read.
 constexpr std::uint8_t ReadOnly = 0;
-
-bool attached(xcb_connection_t* connection, xcb_void_cookie_t cookie)
-{
-    const XcbReply<xcb_generic_error_t> error(xcb_request_check(connection, cookie));
-    return !error;
-}
 
 // Anonymous memory whose file descriptor is handed to the server (MIT-SHM 1.2):
 // works where the server cannot see this process's System V segments.
@@ -59,7 +55,7 @@ void* attachMappedFile(xcb_connection_t* connection, std::size_t bytes, std::uin
         return nullptr;
     }
     // The request takes the descriptor and closes it once sent.
-    if (!attached(connection, xcb_shm_attach_fd_checked(connection, segment, fd, ReadOnly))) {
+    if (!succeeded(connection, xcb_shm_attach_fd_checked(connection, segment, fd, ReadOnly))) {
         munmap(memory, bytes);
         return nullptr;
     }
@@ -72,7 +68,7 @@ void* attachSystemV(xcb_connection_t* connection, std::size_t bytes, std::uint32
     if (id < 0)
         return nullptr;
     void* memory = shmat(id, nullptr, 0);
-    const bool ok = memory != reinterpret_cast<void*>(-1) && attached(connection, xcb_shm_attach_checked(connection, segment, static_cast<std::uint32_t>(id), ReadOnly));
+    const bool ok = memory != reinterpret_cast<void*>(-1) && succeeded(connection, xcb_shm_attach_checked(connection, segment, static_cast<std::uint32_t>(id), ReadOnly));
     // Marked for removal now: it lasts until both this process and the server let go of it.
     shmctl(id, IPC_RMID, nullptr);
     if (!ok) {
@@ -89,28 +85,30 @@ std::unique_ptr<X11SharedMemory> X11SharedMemory::create(xcb_connection_t* conne
 {
     if (!connection || xcb_connection_has_error(connection) || pixelCount == 0)
         return nullptr;
-    const Version version = shmVersion(connection);
-    if (version.major == 0 && version.minor == 0)
+    const Abilities server = abilities(connection);
+    if (!server.present)
         return nullptr;
     const std::size_t bytes = pixelCount * sizeof(Pixel);
     const std::uint32_t segment = xcb_generate_id(connection);
-    if (version.major > 1 || (version.major == 1 && version.minor >= 2)) {
+    if (server.fileDescriptors) {
         if (void* memory = attachMappedFile(connection, bytes, segment))
-            return std::unique_ptr<X11SharedMemory>(
-                new X11SharedMemory(connection, Kind::MappedFile, static_cast<Pixel*>(memory), pixelCount, segment));
+            return std::unique_ptr<X11SharedMemory>(new X11SharedMemory(connection, Kind::MappedFile,
+                static_cast<Pixel*>(memory), pixelCount, segment, server.pixmaps));
     }
     if (void* memory = attachSystemV(connection, bytes, segment))
         return std::unique_ptr<X11SharedMemory>(
-            new X11SharedMemory(connection, Kind::SystemV, static_cast<Pixel*>(memory), pixelCount, segment));
+            new X11SharedMemory(connection, Kind::SystemV, static_cast<Pixel*>(memory), pixelCount, segment, server.pixmaps));
     return nullptr;
 }
 
-X11SharedMemory::X11SharedMemory(xcb_connection_t* connection, Kind kind, Pixel* pixels, std::size_t pixelCount, std::uint32_t segment)
+X11SharedMemory::X11SharedMemory(xcb_connection_t* connection, Kind kind, Pixel* pixels, std::size_t pixelCount, std::uint32_t segment,
+    bool pixmaps)
     : m_connection(connection)
     , m_kind(kind)
     , m_pixels(pixels)
     , m_pixelCount(pixelCount)
     , m_segment(segment)
+    , m_pixmaps(pixmaps)
 {
 }
 

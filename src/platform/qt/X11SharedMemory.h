@@ -28,16 +28,20 @@ public:
     xcb_connection_t* connection() const { return m_connection; }
     // The server's name for the segment.
     std::uint32_t segment() const { return m_segment; }
+    // Whether the server makes pixmaps of the segment, laid out as a window's pixels.
+    bool pixmaps() const { return m_pixmaps; }
 
 private:
     enum class Kind { MappedFile, SystemV };
-    X11SharedMemory(xcb_connection_t* connection, Kind kind, Pixel* pixels, std::size_t pixelCount, std::uint32_t segment);
+    X11SharedMemory(xcb_connection_t* connection, Kind kind, Pixel* pixels, std::size_t pixelCount, std::uint32_t segment,
+        bool pixmaps);
 
     xcb_connection_t* m_connection;
     Kind m_kind;
     Pixel* m_pixels;
     std::size_t m_pixelCount;
     std::uint32_t m_segment;
+    bool m_pixmaps;
 };
 
 } // namespace platform

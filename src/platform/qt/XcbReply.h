@@ -1,5 +1,7 @@
 #pragma once
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -11,5 +13,11 @@ struct XcbFree {
 };
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, XcbFree>;
+
+// Whether the server carried out a checked request; waits for its answer.
+inline bool succeeded(xcb_connection_t* connection, xcb_void_cookie_t cookie)
+{
+    return !XcbReply<xcb_generic_error_t>(xcb_request_check(connection, cookie));
+}
 
 } // namespace platform
