@@ -171,8 +171,9 @@ TEST(MotionPlay, AShotFiredAndAnExplosionShowWhereTheirTickPutThem)
 {
     for (MotionMode mode : { MotionMode::Smooth, MotionMode::Predicted }) {
         ShippedRun run(FullFrame, mode);
-        // On the ship's row, in reach of its first laser.
-        writeLevel(Player.Y);
+        // On the ship's row, in reach of its first laser: every level starts
+        // the ship at y 200, and the world is not built until the level starts.
+        writeLevel(200);
         run.start(1);
         run.backend().advance(TickMilliseconds);
         run.form().keyDown(32, 0);
