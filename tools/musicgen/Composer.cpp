@@ -185,11 +185,14 @@ private:
     {
         const bool bell = piece_.melody == Melodic::Bell;
         const int level = bell ? 36 : 30;
-        for (std::size_t i = 0; i < notes.size(); ++i) {
-            const MelodyNote& note = notes[i];
-            // A breakdown plays only the melody's first half.
-            if (sparse && note.row >= 4 * RowsPerBar)
-                break;
+        // A breakdown plays only the melody's first half, and releases it.
+        std::vector<MelodyNote> played;
+        for (const MelodyNote& note : notes)
+            if (!sparse || note.row < 4 * RowsPerBar - 4)
+                played.push_back(note);
+        if (sparse)
+            played.push_back({ 4 * RowsPerBar - 4, Rest });
+        for (const MelodyNote& note : played) {
             // A bell rings out by itself; releasing it would cut it short.
             if (note.pitch == Rest && bell)
                 continue;

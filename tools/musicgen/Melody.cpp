@@ -54,9 +54,10 @@ std::vector<MelodyNote> melody(const Harmony& harmony, const std::vector<int>& c
         for (std::size_t i = 0; i < motif.size(); ++i) {
             // The last phrase keeps its first bar's rhythm, then holds one long note.
             if (last && row >= start + RowsPerBar) {
-                step = nearestChordTone(step, chords[row / RowsPerBar], lowestStep, random);
-                notes.push_back({ row, harmony.pitch(step) });
-                notes.push_back({ start + 2 * RowsPerBar - 2, Rest });
+                step = nearestChordTone(step, chords[start / RowsPerBar + 1], lowestStep, random);
+                notes.push_back({ start + RowsPerBar, harmony.pitch(step) });
+                // Released early enough that an echo three rows behind ends in the section too.
+                notes.push_back({ start + 2 * RowsPerBar - 4, Rest });
                 break;
             }
             const int degree = chords[row / RowsPerBar];
