@@ -2,6 +2,9 @@
 // runs one to three minutes before it repeats, peaks at -1 dBFS or lower,
 // renders to known samples, and loops back without a jump.
 
+#include "platform/component/Error.h"
+#include "platform/music/ModuleMusic.h"
+
 #include <libopenmpt/libopenmpt.h>
 
 #include <gtest/gtest.h>
@@ -13,8 +16,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <utility>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -209,6 +213,51 @@ TEST(MusicRendering, TitlePieceRendersToKnownSamples)
     const std::vector<std::int16_t> samples = render(module.get(), 200 * Rate);
     EXPECT_EQ(samples.size() / 2, 5524794u);
     EXPECT_EQ(fnv1a(samples), 13288939464453685066u);
+}
+
+} // namespace
+
+namespace {
+
+std::span<const std::uint8_t> asBytes(const std::string& text)
+{
+    return { reinterpret_cast<const std::uint8_t*>(text.data()), text.size() };
+}
+
+// The mixer's music source plays a piece on past its end, at the level the
+// library gives it.
+TEST(ModuleMusicTest, PlaysAPieceOnAndOn)
+{
+    const std::string bytes = readPiece("level10.xm");
+    platform::ModuleMusic music(asBytes(bytes), "level10.xm");
+    const Module probe = load(bytes);
+    const auto length = static_cast<std::size_t>(openmpt_module_get_duration_seconds(probe.get()) * Rate);
+    std::vector<float> out(length + 5 * Rate, 2.0f);
+    music.render(out);
+    const auto loudest = [](std::span<const float> part) {
+        float peak = 0;
+        for (float sample : part)
+            peak = std::max(peak, std::abs(sample));
+        return peak;
+    };
+    EXPECT_GT(loudest(std::span(out).first(length)), 0.1f);
+    EXPECT_LT(loudest(std::span(out).first(length)), 1.0f);
+    EXPECT_GT(loudest(std::span(out).last(4 * Rate)), 0.1f) << "the music stopped at the piece's end";
+}
+
+TEST(ModuleMusicTest, AFileThatIsNoModuleNamesItself)
+{
+    const std::string truncated = readPiece("title.xm").substr(0, 40);
+    for (const std::string& bytes : { std::string(), std::string("not music at all"), truncated }) {
+        try {
+            platform::ModuleMusic music(asBytes(bytes), "/home/player/.local/share/vantor/music/title.mod");
+            ADD_FAILURE() << "a broken file of " << bytes.size() << " bytes played";
+        } catch (const platform::Error& error) {
+            EXPECT_NE(std::string(error.what()).find("/home/player/.local/share/vantor/music/title.mod: "),
+                      std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 } // namespace
