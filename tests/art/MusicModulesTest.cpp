@@ -212,7 +212,7 @@ TEST(MusicRendering, TitlePieceRendersToKnownSamples)
     openmpt_module_set_repeat_count(module.get(), 0);
     const std::vector<std::int16_t> samples = render(module.get(), 200 * Rate);
     EXPECT_EQ(samples.size() / 2, 5524794u);
-    EXPECT_EQ(fnv1a(samples), 13288939464453685066u);
+    EXPECT_EQ(fnv1a(samples), 9565945376944662423u);
 }
 
 } // namespace

@@ -34,7 +34,8 @@ constexpr Section LoopCycle[] = { Section::Groove, Section::Tune, Section::Secon
 class Arranger {
 public:
     explicit Arranger(const Piece& piece)
-        : piece_(piece), harmony_(piece), random_(piece.seed), drive_(piece.drive)
+        : piece_(piece), harmony_(piece), random_(piece.seed), drive_(piece.drive),
+          trim_(std::pow(10.0, piece.trimDb / 20))
     {
         // The melody starts at the tonic or an octave above, whichever keeps it
         // between about E4 and C7.
@@ -64,8 +65,9 @@ public:
     }
 
 private:
-    static void put(xm::Pattern& pattern, int row, Channel channel, int midiOrOff, int instrument, int volume)
+    void put(xm::Pattern& pattern, int row, Channel channel, int midiOrOff, int instrument, int volume) const
     {
+        volume = static_cast<int>(std::lround(volume * trim_));
         xm::Cell& cell = pattern.at(row, channel);
         cell.note = static_cast<std::uint8_t>(midiOrOff == xm::KeyOff ? xm::KeyOff : moduleNote(midiOrOff));
         if (midiOrOff != xm::KeyOff) {
@@ -214,6 +216,7 @@ private:
     Harmony harmony_;
     Random random_;
     double drive_;
+    double trim_;
     std::vector<MelodyNote> melodies_[2];
     int arpShape_ = 0;
     std::array<int, 3> voicing_ {};

@@ -42,6 +42,7 @@ struct Piece {
     Wave leadWave;
     Arpeggio arpeggio;
     std::uint32_t seed;
+    double trimDb; // evens out the pieces' loudness: added to every note's level
 };
 
 // The title's piece and then one for each level, first to last.
