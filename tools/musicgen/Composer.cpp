@@ -65,17 +65,21 @@ public:
     }
 
 private:
-    void put(xm::Pattern& pattern, int row, Channel channel, int midiOrOff, int instrument, int volume) const
+    // A note (a MIDI number) struck on the channel, at its place between left and right.
+    void put(xm::Pattern& pattern, int row, Channel channel, int midi, int instrument, int volume) const
     {
-        volume = static_cast<int>(std::lround(volume * trim_));
         xm::Cell& cell = pattern.at(row, channel);
-        cell.note = static_cast<std::uint8_t>(midiOrOff == xm::KeyOff ? xm::KeyOff : moduleNote(midiOrOff));
-        if (midiOrOff != xm::KeyOff) {
-            cell.instrument = static_cast<std::uint8_t>(instrument);
-            cell.volume = static_cast<std::uint8_t>(0x10 + std::clamp(volume, 0, 64));
-            cell.effect = SetPanning;
-            cell.parameter = static_cast<std::uint8_t>(Panning[channel]);
-        }
+        cell.note = static_cast<std::uint8_t>(moduleNote(midi));
+        cell.instrument = static_cast<std::uint8_t>(instrument);
+        cell.volume = static_cast<std::uint8_t>(0x10 + std::clamp(static_cast<int>(std::lround(volume * trim_)), 0, 64));
+        cell.effect = SetPanning;
+        cell.parameter = static_cast<std::uint8_t>(Panning[channel]);
+    }
+
+    // The channel's note let go: it fades out as its instrument says.
+    static void release(xm::Pattern& pattern, int row, Channel channel)
+    {
+        pattern.at(row, channel).note = xm::KeyOff;
     }
 
     // A close triad around the tonic; later chords move to the nearest inversion.
@@ -128,7 +132,7 @@ private:
         // Driving: short eighths, root and octave.
         for (int row = 0; row < RowsPerBar; row += 2) {
             put(pattern, top + row, Bass, root + (row % 4 == 2 ? 12 : 0), BassSound, row % 8 == 0 ? level : level - 8);
-            put(pattern, top + row + 1, Bass, xm::KeyOff, 0, 0);
+            release(pattern, top + row + 1, Bass);
         }
     }
 
@@ -206,8 +210,10 @@ private:
                 const int row = note.row + voice.delay;
                 if (row >= 2 * Rows)
                     continue;
-                put(patterns[row / Rows], row % Rows, voice.channel, note.pitch == Rest ? xm::KeyOff : note.pitch,
-                    MelodySound, voice.volume);
+                if (note.pitch == Rest)
+                    release(patterns[row / Rows], row % Rows, voice.channel);
+                else
+                    put(patterns[row / Rows], row % Rows, voice.channel, note.pitch, MelodySound, voice.volume);
             }
         }
     }
