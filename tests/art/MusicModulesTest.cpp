@@ -45,9 +45,13 @@ Module load(const std::string& bytes, std::string* error = nullptr)
     const char* message = nullptr;
     Module module(openmpt_module_create_from_memory2(bytes.data(), bytes.size(), nullptr, nullptr, nullptr, nullptr,
                                                      &code, &message, ctls));
-    if (error)
-        *error = message ? message : openmpt_error_string(code);
-    openmpt_free_string(message);
+    // The library's strings are its own to free.
+    const char* text = message ? message : openmpt_error_string(code);
+    if (error && text)
+        *error = text;
+    openmpt_free_string(text);
+    if (text != message)
+        openmpt_free_string(message);
     return module;
 }
 
@@ -107,7 +111,9 @@ TEST_P(MusicPiece, LoadsAndRunsOneToThreeMinutesBeforeItRepeats)
     std::string error;
     const Module module = load(bytes, &error);
     ASSERT_TRUE(module) << error;
-    EXPECT_STREQ(openmpt_module_get_metadata(module.get(), "type"), "xm");
+    const char* type = openmpt_module_get_metadata(module.get(), "type");
+    EXPECT_STREQ(type, "xm");
+    openmpt_free_string(type);
     const double seconds = openmpt_module_get_duration_seconds(module.get());
     EXPECT_GE(seconds, 60);
     EXPECT_LE(seconds, 180);
