@@ -26,9 +26,52 @@ void Mixer::start(Samples samples)
     m_silent = 0;
 }
 
+void Mixer::playMusic(std::unique_ptr<MusicSource> music)
+{
+    m_music = std::move(music);
+    m_fadeFrom = 1.0f;
+    m_fadeLength = 0;
+    m_fadeLeft = 0;
+    if (m_music)
+        m_silent = 0;
+}
+
+void Mixer::fadeOutMusic(std::size_t samples)
+{
+    if (!m_music)
+        return;
+    if (samples == 0) {
+        playMusic(nullptr);
+        return;
+    }
+    // A fade begun during a fade goes on from where the first one got to.
+    if (m_fadeLength > 0)
+        m_fadeFrom = m_fadeFrom * static_cast<float>(m_fadeLeft) / static_cast<float>(m_fadeLength);
+    m_fadeLength = samples;
+    m_fadeLeft = samples;
+}
+
+// The music's gain for this sample, in 16-bit steps; moves its fade on and
+// drops the music once the fade is done.
+float Mixer::nextMusicGain()
+{
+    float gain = 32767.0f * static_cast<float>(m_musicVolume.percent()) / Volume::Full;
+    if (m_fadeLength > 0) {
+        gain *= m_fadeFrom * static_cast<float>(m_fadeLeft) / static_cast<float>(m_fadeLength);
+        if (--m_fadeLeft == 0)
+            playMusic(nullptr);
+    }
+    return gain;
+}
+
 void Mixer::mix(std::span<std::int16_t> out)
 {
-    for (std::int16_t& sample : out) {
+    const bool withMusic = musicPlaying();
+    if (withMusic) {
+        m_musicBlock.resize(out.size());
+        m_music->render(m_musicBlock);
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
         std::int32_t sum = 0;
         bool playing = false;
         for (Voice& voice : m_voices) {
@@ -39,12 +82,16 @@ void Mixer::mix(std::span<std::int16_t> out)
             if (++voice.position == voice.samples->size())
                 voice.samples.reset();
         }
+        if (withMusic && m_music) {
+            playing = true;
+            sum += static_cast<std::int32_t>(std::lround(std::clamp(m_musicBlock[i], -1.0f, 1.0f) * nextMusicGain()));
+        }
         m_silent = playing ? 0 : m_silent + 1;
         const float level = std::abs(static_cast<float>(sum));
         if (level * m_gain > Ceiling)
             m_gain = Ceiling / level;
         const float limited = std::clamp(static_cast<float>(sum) * m_gain, float { -Ceiling }, float { Ceiling });
-        sample = static_cast<std::int16_t>(std::lround(limited) * m_volume.percent() / Volume::Full);
+        out[i] = static_cast<std::int16_t>(std::lround(limited) * m_volume.percent() / Volume::Full);
         m_gain += (1.0f - m_gain) * Release;
     }
 }

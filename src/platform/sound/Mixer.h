@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sound/MusicSource.h"
 #include "platform/sound/Volume.h"
 
 #include <array>
@@ -16,8 +17,11 @@ namespace platform {
 // - The sum passes a limiter: a sample that would go past Ceiling turns the
 //   gain down at once, and the gain comes back over about 50 ms, so many
 //   sounds together grow no louder than the ceiling and never clip.
+// - Music, when given, plays under the clips into the same limiter, scaled
+//   first by a volume of its own; a fade takes it down to nothing and then
+//   lets it go. Paused, it keeps its place and adds nothing.
 // - The volume scales what leaves the limiter, so a lower volume keeps the
-//   balance of sounds played together.
+//   balance of sounds played together, music too.
 // Not thread-safe: the sound device starts and mixes on its audio thread alone;
 // other threads hand it clips through a queue of its own.
 class Mixer {
@@ -32,10 +36,18 @@ public:
     void start(Samples samples);
     void mix(std::span<std::int16_t> out);
 
+    // Replaces the music, if any, at once; null stops it.
+    void playMusic(std::unique_ptr<MusicSource> music);
+    void setMusicVolume(Volume volume) { m_musicVolume = volume; }
+    void pauseMusic(bool paused) { m_musicPaused = paused; }
+    // Takes the music down to silence over `samples` and then drops it.
+    void fadeOutMusic(std::size_t samples);
+    bool musicPlaying() const { return m_music && !m_musicPaused; }
+
     int voicesPlaying() const;
     // How many samples mix() has put out since the last voice ended: 0 while
-    // any voice plays or one was started since. The sound device closes after
-    // a while of silence.
+    // any voice or the music plays, or one was started since. The sound
+    // device closes after a while of silence.
     std::size_t silentFor() const { return m_silent; }
     // The samples each busy voice plays, oldest first.
     std::vector<const std::vector<std::int16_t>*> voices() const;
@@ -52,6 +64,18 @@ private:
     std::size_t m_silent = 0;
     float m_gain = 1.0f;
     Volume m_volume;
+
+    float nextMusicGain();
+
+    std::unique_ptr<MusicSource> m_music;
+    // The music's samples for the period being mixed.
+    std::vector<float> m_musicBlock;
+    Volume m_musicVolume;
+    bool m_musicPaused = false;
+    // A fade runs from m_fadeFrom down to 0 over m_fadeLength samples.
+    float m_fadeFrom = 1.0f;
+    std::size_t m_fadeLength = 0;
+    std::size_t m_fadeLeft = 0;
 };
 
 } // namespace platform
