@@ -16,33 +16,33 @@ QString nameOf(PadControl control)
 {
     switch (control) {
     case PadControl::DpadLeft:
-        return QStringLiteral("D-pad left");
+        return GamepadTester::tr("D-pad left");
     case PadControl::DpadUp:
-        return QStringLiteral("D-pad up");
+        return GamepadTester::tr("D-pad up");
     case PadControl::DpadRight:
-        return QStringLiteral("D-pad right");
+        return GamepadTester::tr("D-pad right");
     case PadControl::DpadDown:
-        return QStringLiteral("D-pad down");
+        return GamepadTester::tr("D-pad down");
     case PadControl::StickLeft:
-        return QStringLiteral("left stick left");
+        return GamepadTester::tr("left stick left");
     case PadControl::StickUp:
-        return QStringLiteral("left stick up");
+        return GamepadTester::tr("left stick up");
     case PadControl::StickRight:
-        return QStringLiteral("left stick right");
+        return GamepadTester::tr("left stick right");
     case PadControl::StickDown:
-        return QStringLiteral("left stick down");
+        return GamepadTester::tr("left stick down");
     case PadControl::A:
-        return QStringLiteral("A");
+        return GamepadTester::tr("A");
     case PadControl::B:
-        return QStringLiteral("B");
+        return GamepadTester::tr("B");
     case PadControl::RightTrigger:
-        return QStringLiteral("right trigger");
+        return GamepadTester::tr("right trigger");
     case PadControl::LeftTrigger:
-        return QStringLiteral("left trigger");
+        return GamepadTester::tr("left trigger");
     case PadControl::Start:
-        return QStringLiteral("Start");
+        return GamepadTester::tr("Start");
     case PadControl::Back:
-        return QStringLiteral("Back");
+        return GamepadTester::tr("Back");
     }
     return {};
 }
@@ -78,12 +78,12 @@ void GamepadTester::refresh()
     for (PadControl control : gamepads.held())
         pressed << nameOf(control);
     // The pads are polled every few milliseconds: the labels change only when the text does.
-    const QString padsText = pads.empty() ? QStringLiteral("No gamepad connected") : pads.join(QLatin1Char('\n'));
+    const QString padsText = pads.empty() ? tr("No gamepad connected") : pads.join(QLatin1Char('\n'));
     QString pressedText;
     if (!pressed.empty())
-        pressedText = QStringLiteral("Pressed: %1").arg(pressed.join(QStringLiteral(", ")));
+        pressedText = tr("Pressed: %1").arg(pressed.join(QStringLiteral(", ")));
     else if (!pads.empty())
-        pressedText = QStringLiteral("Press a button or move the stick to try it.");
+        pressedText = tr("Press a button or move the stick to try it.");
     if (m_pads->text() != padsText)
         m_pads->setText(padsText);
     if (m_pressed->text() != pressedText)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QLabel;
@@ -14,6 +15,8 @@ namespace settingswindow {
 // moment, so that the player can try each button and stick. It follows the
 // pads as they come and go; it takes no focus.
 class GamepadTester : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(GamepadTester)
+
 public:
     explicit GamepadTester(platform::GamepadPump& pump, QWidget* parent = nullptr);
     ~GamepadTester() override;

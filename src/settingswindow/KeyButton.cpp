@@ -1,6 +1,7 @@
 #include "settingswindow/KeyButton.h"
 
 #include "platform/qt/KeyNameOfEvent.h"
+#include "settingswindow/KeyLabel.h"
 
 #include <QKeyEvent>
 
@@ -16,7 +17,7 @@ KeyButton::KeyButton(QWidget* parent, Changed changed)
     // in between would be lost.
     connect(this, &QPushButton::pressed, this, [this] {
         m_waiting = true;
-        setText(QStringLiteral("Press a key..."));
+        setText(tr("Press a key..."));
     });
 }
 
@@ -30,7 +31,7 @@ void KeyButton::stopWaiting()
 {
     m_waiting = false;
     setDown(false);
-    setText(QString::fromStdString(m_keys.labels()));
+    setText(keyLabels(m_keys));
 }
 
 bool KeyButton::event(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "settings/KeyNames.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <functional>
@@ -12,6 +13,8 @@ namespace settingswindow {
 // key the player presses, whatever it is (Tab, Escape and Enter included), as
 // the action's one key: the key itself, the same in every layout.
 class KeyButton : public QPushButton {
+    Q_DECLARE_TR_FUNCTIONS(KeyButton)
+
 public:
     using Changed = std::function<void()>;
 

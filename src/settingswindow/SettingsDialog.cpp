@@ -2,6 +2,7 @@
 
 #include "platform/component/Error.h"
 #include "settingswindow/GamepadTester.h"
+#include "settingswindow/KeyLabel.h"
 #include "settingswindow/SettingsSaver.h"
 
 #include <QCheckBox>
@@ -27,17 +28,32 @@ using settings::KeyAction;
 
 // Each action's label, in the order of KeyAction; "&" marks its mnemonic.
 constexpr std::array<const char*, settings::KeyActions.size()> ActionLabels {
-    "&Up", "&Down", "&Left", "&Right", "L&aser", "&Torpedo", "&Pause", "Co&ntinue after a level", "T&itle screen",
+    QT_TRANSLATE_NOOP("SettingsDialog", "&Up"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "&Down"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "&Left"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "&Right"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "L&aser"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "&Torpedo"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "&Pause"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "Co&ntinue after a level"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "T&itle screen"),
 };
+
+// The display modes, in the order of platform::ScalingNames.
+constexpr std::array<const char*, platform::ScalingNames.size()> ScalingLabels {
+    QT_TRANSLATE_NOOP("SettingsDialog", "none"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "integer"),
+    QT_TRANSLATE_NOOP("SettingsDialog", "fit"),
+};
+
+QString actionLabel(KeyAction action)
+{
+    return SettingsDialog::tr(ActionLabels[static_cast<std::size_t>(action)]);
+}
 
 QString plainLabel(KeyAction action)
 {
-    return QString::fromUtf8(ActionLabels[static_cast<std::size_t>(action)]).remove(QLatin1Char('&'));
-}
-
-QString qt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return actionLabel(action).remove(QLatin1Char('&'));
 }
 
 } // namespace
@@ -45,7 +61,7 @@ QString qt(std::string_view text)
 SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Settings& current, platform::GamepadPump& gamepads)
     : m_file(std::move(file))
 {
-    setWindowTitle(QStringLiteral("Vantor settings"));
+    setWindowTitle(tr("Vantor settings"));
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(displayGroup(current.display));
@@ -57,7 +73,7 @@ SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Setti
     columns->addWidget(keysGroup(current.keys));
 
     auto* buttons = new QDialogButtonBox;
-    m_save = buttons->addButton(QStringLiteral("&Save"), QDialogButtonBox::AcceptRole);
+    m_save = buttons->addButton(tr("&Save"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Close);
     m_save->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -65,7 +81,7 @@ SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Setti
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns);
-    page->addWidget(new QLabel(QStringLiteral("Settings file: %1").arg(QString::fromStdString(m_file.string()))));
+    page->addWidget(new QLabel(tr("Settings file: %1").arg(QString::fromStdString(m_file.string()))));
     page->addWidget(buttons);
     orderTabs(buttons->button(QDialogButtonBox::Close));
     showConflicts();
@@ -84,50 +100,50 @@ void SettingsDialog::orderTabs(QWidget* close)
 
 QWidget* SettingsDialog::displayGroup(const settings::DisplaySettings& display)
 {
-    auto* group = new QGroupBox(QStringLiteral("Display"));
+    auto* group = new QGroupBox(tr("Display"));
     auto* form = new QFormLayout(group);
     m_scale = new QComboBox;
-    for (std::string_view name : platform::ScalingNames)
-        m_scale->addItem(qt(name));
+    for (const char* label : ScalingLabels)
+        m_scale->addItem(tr(label));
     m_scale->setCurrentIndex(static_cast<int>(display.scale));
-    form->addRow(QStringLiteral("Displa&y mode:"), m_scale);
+    form->addRow(tr("Displa&y mode:"), m_scale);
 
     // In the order of platform::MotionMode.
     m_motion = new QComboBox;
-    m_motion->addItem(QStringLiteral("tick: one picture every 50 ms step of the game, as always"));
-    m_motion->addItem(QStringLiteral("smooth: at the monitor's rate, shown up to one step (50 ms) late"));
-    m_motion->addItem(QStringLiteral("predicted: at the monitor's rate, ahead along each last move, no delay"));
+    m_motion->addItem(tr("tick: one picture every 50 ms step of the game, as always"));
+    m_motion->addItem(tr("smooth: at the monitor's rate, shown up to one step (50 ms) late"));
+    m_motion->addItem(tr("predicted: at the monitor's rate, ahead along each last move, no delay"));
     m_motion->setCurrentIndex(static_cast<int>(display.motion));
-    form->addRow(QStringLiteral("M&otion:"), m_motion);
+    form->addRow(tr("M&otion:"), m_motion);
 
     // Monitors by their output names; the empty name is the primary one.
     m_screen = new QComboBox;
-    m_screen->addItem(QStringLiteral("primary"), QString());
+    m_screen->addItem(tr("primary"), QString());
     for (const QScreen* screen : QGuiApplication::screens())
         m_screen->addItem(screen->name(), screen->name());
     const QString chosen = QString::fromStdString(display.screen);
     int index = m_screen->findData(chosen);
     if (index < 0) {
         // A monitor not connected now stays the choice until another is made.
-        m_screen->addItem(QStringLiteral("%1 (not connected)").arg(chosen), chosen);
+        m_screen->addItem(tr("%1 (not connected)").arg(chosen), chosen);
         index = m_screen->count() - 1;
     }
     m_screen->setCurrentIndex(index);
-    form->addRow(QStringLiteral("&Monitor:"), m_screen);
+    form->addRow(tr("&Monitor:"), m_screen);
     return group;
 }
 
 QWidget* SettingsDialog::keysGroup(const settings::KeySettings& keys)
 {
-    auto* group = new QGroupBox(QStringLiteral("Keys (press a button, then the key)"));
+    auto* group = new QGroupBox(tr("Keys (press a button, then the key)"));
     auto* form = new QFormLayout(group);
     for (const settings::KeyActionInfo& info : settings::KeyActions) {
         const auto at = static_cast<std::size_t>(info.action);
         m_keys[at] = new KeyButton(group, [this] { showConflicts(); });
         m_keys[at]->setKeys(keys[info.action]);
-        form->addRow(QString::fromUtf8(ActionLabels[at]), m_keys[at]);
+        form->addRow(actionLabel(info.action), m_keys[at]);
     }
-    auto* defaults = m_defaults = new QPushButton(QStringLiteral("Restore de&fault keys"));
+    auto* defaults = m_defaults = new QPushButton(tr("Restore de&fault keys"));
     defaults->setAutoDefault(false);
     connect(defaults, &QPushButton::clicked, this, [this] {
         const settings::KeyLists names = settings::defaultKeyLists();
@@ -145,14 +161,14 @@ QWidget* SettingsDialog::keysGroup(const settings::KeySettings& keys)
 
 QWidget* SettingsDialog::gameGroup(const settings::GameSettings& game)
 {
-    auto* group = new QGroupBox(QStringLiteral("Game"));
+    auto* group = new QGroupBox(tr("Game"));
     auto* form = new QFormLayout(group);
     m_language = new QComboBox;
     m_language->addItem(QStringLiteral("Русский"));
     m_language->addItem(QStringLiteral("English"));
     m_language->setCurrentIndex(static_cast<int>(game.language));
-    form->addRow(QStringLiteral("Lan&guage:"), m_language);
-    m_pause = new QCheckBox(QStringLiteral("Pause &when another window takes the keyboard"));
+    form->addRow(tr("Lan&guage:"), m_language);
+    m_pause = new QCheckBox(tr("Pause &when another window takes the keyboard"));
     m_pause->setChecked(game.pauseWhenInactive);
     form->addRow(m_pause);
     return group;
@@ -160,22 +176,22 @@ QWidget* SettingsDialog::gameGroup(const settings::GameSettings& game)
 
 QWidget* SettingsDialog::soundGroup(const settings::SoundSettings& sound)
 {
-    auto* group = new QGroupBox(QStringLiteral("Sound"));
+    auto* group = new QGroupBox(tr("Sound"));
     auto* form = new QFormLayout(group);
     m_volume = new QSpinBox;
     m_volume->setRange(0, platform::Volume::Full);
     m_volume->setSuffix(QStringLiteral(" %"));
     m_volume->setValue(sound.volume.percent());
-    auto* test = m_test = new QPushButton(QStringLiteral("&Hear a test sound"));
+    auto* test = m_test = new QPushButton(tr("&Hear a test sound"));
     test->setAutoDefault(false);
     connect(test, &QPushButton::clicked, this, [this] { m_sound.play(platform::Volume(m_volume->value())); });
     auto* volumeRow = new QHBoxLayout;
     volumeRow->addWidget(m_volume);
     volumeRow->addWidget(test);
-    auto* volumeLabel = new QLabel(QStringLiteral("&Volume:"));
+    auto* volumeLabel = new QLabel(tr("&Volume:"));
     volumeLabel->setBuddy(m_volume);
     form->addRow(volumeLabel, volumeRow);
-    m_mute = new QCheckBox(QStringLiteral("Mut&e every sound"));
+    m_mute = new QCheckBox(tr("Mut&e every sound"));
     m_mute->setChecked(sound.mute);
     // Muted, the game plays nothing: neither does the test.
     test->setEnabled(!sound.mute);
@@ -186,10 +202,10 @@ QWidget* SettingsDialog::soundGroup(const settings::SoundSettings& sound)
 
 QWidget* SettingsDialog::gamepadGroup(const settings::GamepadSettings& gamepad, platform::GamepadPump& gamepads)
 {
-    auto* group = new QGroupBox(QStringLiteral("Gamepads"));
+    auto* group = new QGroupBox(tr("Gamepads"));
     auto* column = new QVBoxLayout(group);
     column->addWidget(new GamepadTester(gamepads));
-    m_rumble = new QCheckBox(QStringLiteral("Gamepad rum&ble"));
+    m_rumble = new QCheckBox(tr("Gamepad rum&ble"));
     m_rumble->setChecked(gamepad.rumble);
     column->addWidget(m_rumble);
     return group;
@@ -202,10 +218,9 @@ void SettingsDialog::showConflicts()
         names[i] = m_keys[i]->keys();
     QStringList lines;
     for (const settings::KeyClash& clash : settings::clashesIn(names))
-        lines << QStringLiteral("%1 is the key of both %2 and %3.")
-                     .arg(QString::fromStdString(clash.key.label()), plainLabel(clash.first), plainLabel(clash.second));
+        lines << tr("%1 is the key of both %2 and %3.").arg(keyLabel(clash.key), plainLabel(clash.first), plainLabel(clash.second));
     if (!lines.empty())
-        lines << QStringLiteral("Give each key to one action to save.");
+        lines << tr("Give each key to one action to save.");
     m_conflicts->setText(lines.join(QLatin1Char('\n')));
     m_conflicts->setVisible(!lines.empty());
     m_save->setEnabled(lines.empty());
@@ -239,8 +254,8 @@ void SettingsDialog::accept()
         saveSettings(m_file, settings::changedTexts(m_shown, settings::textsOf(chosen())));
     } catch (const platform::Error& error) {
         std::cerr << "vantor-settings: the settings could not be saved to " << m_file.string() << ": " << error.what() << "\n";
-        QMessageBox::critical(this, QStringLiteral("Settings not saved"),
-            QStringLiteral("The settings could not be saved to\n%1\n\n%2.\n\nNothing was changed.")
+        QMessageBox::critical(this, tr("Settings not saved"),
+            tr("The settings could not be saved to\n%1\n\n%2.\n\nNothing was changed.")
                 .arg(QString::fromStdString(m_file.string()), QString::fromUtf8(error.what())));
         return;
     }

@@ -5,6 +5,7 @@
 #include "settingswindow/KeyButton.h"
 #include "settingswindow/TestSound.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
@@ -26,6 +27,8 @@ namespace settingswindow {
 // that cannot be written is told in a box and nothing changes. Escape closes
 // without saving.
 class SettingsDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(SettingsDialog)
+
 public:
     SettingsDialog(std::filesystem::path file, const settings::Settings& current, platform::GamepadPump& gamepads);
 

@@ -3,6 +3,7 @@
 #include "settings/ReadSettings.h"
 #include "settings/SettingsFile.h"
 #include "settingswindow/SettingsDialog.h"
+#include "settingswindow/WindowLanguage.h"
 
 #include <QApplication>
 
@@ -46,7 +47,10 @@ int main(int argc, char** argv)
     // SDL starts its game controllers here, before the test sound may start
     // SDL's audio on a thread of its own.
     platform::GamepadPump gamepads([] { return nullptr; }, {}, Program);
-    settingswindow::SettingsDialog dialog(*file, settings::readSettings(*file, Program, std::cerr), gamepads);
+    const settings::Settings current = settings::readSettings(*file, Program, std::cerr);
+    // The window speaks the language the game now starts in; a new choice shows at its next start.
+    const settingswindow::WindowLanguage language(current.game.language);
+    settingswindow::SettingsDialog dialog(*file, current, gamepads);
     dialog.exec();
     return 0;
 }

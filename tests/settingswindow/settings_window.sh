@@ -8,12 +8,15 @@
 #                 and the game starts in that display mode and fires a torpedo
 #                 with the new key
 #   hand-edit     the language set by hand in the file while the window is
-#                 open: the window's save keeps it
+#                 open: the window's save keeps it, though it shows another
 #   conflict      a key given to two actions: Enter saves nothing until the
 #                 default keys are restored, which leaves the file as it was
 #   read-only     a settings file without write permission in a folder that
 #                 cannot be written: the box says why, the file is unchanged
 #   not-a-folder  a file where the settings folder belongs: the same
+#   language      no language in the file: the window is Russian, as the
+#                 game; language=en: it is English
+# Every scenario but the last drives the English window by its mnemonics.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 settings=$1
@@ -32,11 +35,13 @@ folder=$XDG_CONFIG_HOME/vantor
 file=$folder/vantor.conf
 log=$E2E_LOGS/vantor-settings.log
 mkdir -p "$folder"
-printf '; my own\n[display]\nscale=none\nbrightness=3\n\n[later]\nx=1\n' >"$file"
+printf '; my own\n[display]\nscale=none\nbrightness=3\n\n[game]\nlanguage=en\n\n[later]\nx=1\n' >"$file"
 
 start_xvfb
-start_program vantor-settings "$work" "$settings"
-focus "Vantor settings"
+if [ "$scenario" != language ]; then
+  start_program vantor-settings "$work" "$settings"
+  focus "Vantor settings"
+fi
 
 # Alt+Y goes to the display mode, Down makes it integer; Alt+T waits for the
 # torpedo's key, Control_L is it; Enter saves.
@@ -83,6 +88,24 @@ expect_refused() {
   [ "$(listing)" = "$before" ] || fail "a refused save changed files: $(diff <(echo "$before") <(listing))"
 }
 
+e2e_settings_window() {
+  xdotool search --onlyvisible --classname vantor-settings 2>/dev/null | head -n 1 | grep .
+}
+
+# expect_title TITLE: vantor-settings, started, shows a window of that title
+# (its UTF-8 name as the window manager reads it); Escape closes it.
+expect_title() {
+  local id name
+  start_program vantor-settings "$work" "$settings"
+  id=$(wait_until "$E2E_WAIT" e2e_settings_window) || fail "no settings window"
+  name=$(xprop -id "$id" _NET_WM_NAME)
+  [ "$name" = "_NET_WM_NAME(UTF8_STRING) = \"$1\"" ] || fail "the window is not named '$1': $name"
+  focus_window "$id"
+  xdotool key Escape
+  wait_for_exit
+  [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
+}
+
 # The title's background at its place in integer mode on 1920 x 1080: whole
 # scale 1, centred at (448, 156). Sets WHY.
 title_centred() {
@@ -110,8 +133,10 @@ save)
     has_line "$line"
   done
   # Only what the player changed is written.
-  ! grep -qE '^(laser|screen|language|volume)=' "$file" || fail "the save wrote settings nobody changed: $(cat "$file")"
-  [ "$(grep -c '^scale=' "$file")" -eq 1 ] || fail "scale is in the file more than once: $(cat "$file")"
+  ! grep -qE '^(laser|screen|volume)=' "$file" || fail "the save wrote settings nobody changed: $(cat "$file")"
+  for key in scale language; do
+    [ "$(grep -c "^$key=" "$file")" -eq 1 ] || fail "$key is in the file more than once: $(cat "$file")"
+  done
   [ -z "$(find "$folder" -name '.*')" ] || fail "the save left files behind: $(ls -a "$folder")"
   # The game reads the file without a word and shows its title scaled.
   mkdir "$work/Levels" "$work/User"
@@ -132,11 +157,11 @@ save)
   torpedoes_left 5 || fail "one press of Ctrl fired more than one torpedo"
   ;;
 hand-edit)
-  printf '[game]\nlanguage=en\n' >>"$file"
+  sed -i 's/^language=en$/language=ru/' "$file"
   change_and_save
   wait_for_exit
   [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
-  for line in "scale=integer" "torpedo=Control_L" "[game]" "language=en" "brightness=3"; do
+  for line in "scale=integer" "torpedo=Control_L" "[game]" "language=ru" "brightness=3"; do
     has_line "$line"
   done
   ;;
@@ -158,6 +183,12 @@ not-a-folder)
   rm -r "$folder"
   echo "not a folder" >"$folder"
   expect_refused "Its folder $folder cannot be made"
+  ;;
+language)
+  sed -i '/^language=/d' "$file"
+  expect_title "Настройки Vantor"
+  printf '[game]\nlanguage=en\n' >>"$file"
+  expect_title "Vantor settings"
   ;;
 *)
   fail "no scenario $scenario"
