@@ -9,8 +9,8 @@
 # WORK-FOLDER holds the busy level and a progress file.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-game=$1
-frame_times=$2
+game=$(realpath "$1")
+frame_times=$(realpath "$2")
 work=$3
 seconds=$4
 clock_ticks=$(getconf CLK_TCK)
