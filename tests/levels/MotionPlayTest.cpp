@@ -80,7 +80,10 @@ struct Played {
 
 // Level 1 played by the autopilot. After each tick, the frame that belongs
 // to the tick's own instant: for Smooth the one shown when the next tick is
-// due, when the pictures have come all the way to the tick's places.
+// due, when the pictures have come all the way to the tick's places; for
+// Predicted the one shown at once. Where something else drew over the frame
+// (the level's end), no refresh shows anything and the window holds what
+// was drawn over the tick's frame.
 Played play(MotionMode mode)
 {
     ShippedRun run(FullFrame, mode);
@@ -88,8 +91,9 @@ Played play(MotionMode mode)
     Played played;
     played.flight = flyWithAutopilot(run, 4000, [&](std::int32_t) {
         played.worlds.push_back(worldNow());
-        if (mode == MotionMode::Smooth)
-            run.form().showMotion(run.backend().clockMicroseconds() + Tick);
+        const std::int64_t now = run.backend().clockMicroseconds();
+        if (mode != MotionMode::Tick)
+            run.form().showMotion(mode == MotionMode::Smooth ? now + Tick : now);
         played.frames.push_back(pixelsOf(run.form().surface()));
     });
     return played;

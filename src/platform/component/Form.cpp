@@ -29,22 +29,28 @@ Form::Form()
     if (backend.motionMode() != MotionMode::Tick) {
         m_motion = std::make_unique<Motion>(backend.motionMode());
         canvas().takeFrame = [this](const DrawList& frame, const ClipRect& area) { return takeFrame(frame, area); };
+        canvas().beforeDrawing = [this] { holdNewestFrame(); };
     }
 }
 
+// The frame is only recorded: the refreshes compose it, each at its phase.
 bool Form::takeFrame(const DrawList& frame, const ClipRect& area)
 {
     Backend& backend = Application::current().backend();
-    const std::int64_t now = backend.clockMicroseconds();
-    m_motion->newFrame(frame, area, now);
-    // The surface holds the frame itself, whatever draws over it next. Shown
-    // Smooth, the pictures would jump ahead of where the next refresh puts
-    // them: the refreshes show it.
-    const bool shown = m_motion->phase(now) == 0.0;
-    composeMotion(0.0, shown);
+    m_motion->newFrame(frame, area, backend.clockMicroseconds());
+    m_unshown.reset();
     if (m_visible)
         backend.motionStarted(*this);
     return true;
+}
+
+// Whatever draws over the frame draws over the frame itself, as in Tick.
+// Shown now, the pictures would jump away from where the last refresh put
+// them: the drawing's report shows it.
+void Form::holdNewestFrame()
+{
+    if (!m_composing && m_motion->newestPending())
+        composeMotion(0.0, false);
 }
 
 void Form::composeMotion(double phase, bool shown)

@@ -128,6 +128,7 @@ private:
     // A frame presented by a handler, in a mode other than Tick.
     bool takeFrame(const DrawList& frame, const ClipRect& area);
     void composeMotion(double phase, bool shown);
+    void holdNewestFrame();
 
     bool m_visible = false;
     Size m_frame;

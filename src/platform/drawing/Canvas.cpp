@@ -137,6 +137,7 @@ void Canvas::rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
         list->rectangle(bounds, visible, brush.color);
         return;
     }
+    prepareToDraw();
     drawRectangle(m_target, bounds, visible, brush.color);
     notifyChanged(visible.toRect());
 }
@@ -164,6 +165,7 @@ void Canvas::copyRect(const Rect& to, const Canvas& source, const Rect& from)
 
     source.flush();
     flush();
+    prepareToDraw();
     const bool sameSize = dest.width() == sourceBounds.width() && dest.height() == sourceBounds.height();
     const ClipRect written = sameSize ? copyUnscaled(m_target, dest, source.target(), sourceBounds.left, sourceBounds.top)
                                      : copyScaled(m_target, dest, source.target(), sourceBounds);
@@ -180,6 +182,7 @@ void Canvas::fillRect(const Rect& area, Pixel color)
         list->fill(visible, color);
         return;
     }
+    prepareToDraw();
     fillArea(m_target, visible, visible, color);
     notifyChanged(visible.toRect());
 }
@@ -188,6 +191,7 @@ void Canvas::draw(std::int32_t x, std::int32_t y, const Bitmap& picture)
 {
     picture.canvas().flush();
     flush();
+    prepareToDraw();
     const ClipRect written = copyUnscaled(m_target, ClipRect::sized(x, y, picture.width(), picture.height()), picture, 0, 0);
     if (!written.empty())
         notifyChanged(written.toRect());

@@ -70,6 +70,15 @@ public:
     // on this canvas. Returns whether it drew the frame (and reported the
     // change) itself; else the frame is copied as usual.
     std::function<bool(const DrawList& frame, const ClipRect& area)> takeFrame;
+    // Set on a window's canvas whose bitmap may hold something other than its
+    // newest frame (a picture between two frames): called before anything
+    // else draws on it, to put that frame back underneath.
+    std::function<void()> beforeDrawing;
+    void prepareToDraw() const
+    {
+        if (beforeDrawing)
+            beforeDrawing();
+    }
 
     // Called with the changed (clipped) area after each drawing operation;
     // a window's canvas uses it to have the window repainted.

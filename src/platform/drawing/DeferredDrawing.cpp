@@ -74,6 +74,7 @@ void DeferredDrawing::copyTo(Canvas& window, const Rect& area)
         return;
     }
 
+    window.prepareToDraw();
     // The list is drawn here, not by a read of the frame's rows.
     m_canvas.m_recording = false;
     for (std::int64_t top = 0; top < frame.height(); top += BandRows) {

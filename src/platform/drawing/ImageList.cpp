@@ -166,6 +166,7 @@ void ImageList::drawRow(Canvas& canvas, std::int32_t x, std::int32_t y, int inde
         list->image(frame, visible, x, y, copies, canvas.picture);
         return;
     }
+    canvas.prepareToDraw();
     drawWithin(canvas.target(), visible, *frame, x, y, copies);
     canvas.notifyChanged(visible.toRect());
 }

@@ -59,7 +59,7 @@ void Motion::newFrame(const DrawList& frame, const ClipRect& area, std::int64_t 
     m_shown = true;
     m_frame.placements(m_placements);
     findMoves();
-    m_composedPhase = 0;
+    m_composedPhase.reset();
 }
 
 void Motion::findMoves()
@@ -109,7 +109,12 @@ double Motion::phase(std::int64_t now) const
 
 bool Motion::moving(std::int64_t now) const
 {
-    return m_shown && m_anyMove && phase(now) != m_composedPhase;
+    return m_shown && (!m_composedPhase || (m_anyMove && phase(now) != *m_composedPhase));
+}
+
+bool Motion::newestPending() const
+{
+    return m_shown && (!m_composedPhase || (m_anyMove && *m_composedPhase != 0.0));
 }
 
 DrawList::Offset Motion::offsetAt(std::size_t item, double phase) const

@@ -6,6 +6,7 @@
 #include "platform/drawing/MotionMode.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -47,8 +48,12 @@ public:
     // the newest frame over the time between the last two; between 0 and 1
     // (one whole move ahead) for Predicted; 0 for Tick.
     double phase(std::int64_t now) const;
-    // Whether a frame composed at `now` would differ from the last one composed.
+    // Whether a frame composed at `now` would differ from what the window
+    // holds: the newest frame is not composed yet, or its pictures moved on.
     bool moving(std::int64_t now) const;
+    // Whether the window may hold something other than the newest frame as
+    // it is (phase 0): not composed yet, or composed at another phase.
+    bool newestPending() const;
 
     // Composes the newest frame on `window` with each picture at `phase`;
     // returns the area written, empty when there is no frame to compose.
@@ -77,7 +82,8 @@ private:
     std::vector<DrawList::Offset> m_moves;
     bool m_anyMove = false;
     std::vector<DrawList::Offset> m_offsets;
-    double m_composedPhase = 0;
+    // The phase of the last frame composed from the newest one, if any.
+    std::optional<double> m_composedPhase;
     Bitmap m_band;
 };
 

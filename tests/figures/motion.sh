@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The ways of showing motion on a private 1920 x 1080 X server, the game on
+# the busy level with fire held, in `none` and in `fit`: frames shown a second
+# and the spread of the times between them, and CPU of the game and the X
+# server a second, smooth and predicted as multiples of tick.
+# Goals: frames a second at least the refresh rate less 5 %; CPU at most 2
+# times tick, never more than 3.
+#   motion.sh GAME FRAME-TIMES-TOOL WORK-FOLDER SECONDS-OF-PLAY
+# WORK-FOLDER holds the busy level and a progress file.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+game=$(realpath "$1")
+frame_times=$(realpath "$2")
+work=$3
+seconds=$4
+clock_ticks=$(getconf CLK_TCK)
+export E2E_TIME_LIMIT=${E2E_TIME_LIMIT:-$((120 + 8 * (seconds + 10)))}
+# shellcheck source=../e2e/xvfb.sh
+. "$here/../e2e/xvfb.sh"
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Plays SECONDS in one way of scaling and of motion; prints a line and keeps
+# the CPU a second in WORK/cpu-SCALE-MOTION.
+play() {
+  local scale=$1 motion=$2 start_x=$3 start_y=$4 window before server_before after server_after times
+  printf '1\r\n10' >"$work/User/Userdata.usd"
+  (cd "$work" && exec "$game" --mute --scale="$scale" --motion="$motion") 2>/dev/null &
+  APP_PID=$!
+  wait_for_window Form2 >/dev/null || fail "no title window"
+  xdotool mousemove --sync "$start_x" "$start_y" click 1
+  window=$(wait_for_window Form1) || fail "no game window in $scale $motion"
+  xdotool windowfocus --sync "$window"
+  sleep 1
+  xdotool keydown space
+  before=$(cpu_ticks "$APP_PID")
+  server_before=$(cpu_ticks "$XVFB_PID")
+  times=$("$frame_times" "$window" "$seconds")
+  after=$(cpu_ticks "$APP_PID")
+  server_after=$(cpu_ticks "$XVFB_PID")
+  xdotool keyup space
+  kill "$APP_PID"
+  wait "$APP_PID" 2>/dev/null || true
+  APP_PID=
+  awk -v g=$((after - before)) -v s=$((server_after - server_before)) -v t="$clock_ticks" -v n="$seconds" \
+    'BEGIN { printf "%.4f %.4f\n", g / t / n, s / t / n }' >"$work/cpu-$scale-$motion"
+  read -r game_cpu server_cpu <"$work/cpu-$scale-$motion"
+  printf '%-5s %-9s CPU a second: game %.3f + server %.3f = %.3f; %s\n' "$scale" "$motion" "$game_cpu" "$server_cpu" \
+    "$(awk -v a="$game_cpu" -v b="$server_cpu" 'BEGIN { print a + b }')" "$times"
+}
+
+export XVFB_SCREEN=1920x1080
+start_xvfb
+echo "== $seconds s a run on $XVFB_SCREEN (load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores)"
+for scale in none fit; do
+  case $scale in
+  none) at="233 487" ;;
+  fit) at="568 685" ;;
+  esac
+  for motion in tick smooth predicted; do
+    # shellcheck disable=SC2086
+    play "$scale" "$motion" $at
+  done
+  for motion in smooth predicted; do
+    awk -v mode="$scale $motion" -v m="$(cat "$work/cpu-$scale-$motion")" -v t="$(cat "$work/cpu-$scale-tick")" '
+      BEGIN { split(m, a, " "); split(t, b, " ")
+              printf "%-15s game + server CPU: %.2f times tick (goal at most 2, never more than 3)\n", mode, (a[1] + a[2]) / (b[1] + b[2]) }'
+  done
+done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+stop_xvfb
