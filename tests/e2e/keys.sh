@@ -36,6 +36,8 @@ hold-d-as-right) printf '[keys]\nright=d\n' ;;
 torpedo-ctrl) printf '[keys]\ntorpedo=Control_L\n' ;;
 # As the settings window wrote it while the Russian layout was active.
 up-written-in-ru) printf '[keys]\nup=Cyrillic_tse\n' ;;
+# The window in English, driven by its English mnemonics whatever the layout.
+up-chosen-in-ru | up-chosen-in-ru-us) printf '[game]\nlanguage=en\n' ;;
 *) : ;;
 esac >"$XDG_CONFIG_HOME/vantor/vantor.conf"
 
