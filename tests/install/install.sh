@@ -177,10 +177,10 @@ stop_program "$APP_PID" || true
 APP_PID=
 [ "$(hex_of "$folder/User/Userdata.usd")" = 330d0a3130 ] || fail "starting the repair utility changed the progress"
 
-# The settings window, found by its menu entry's class.
+# The settings window, in Russian with no settings file, found by its menu entry's class.
 [ "$("$prefix/games/vantor-settings" --version)" = "vantor-settings $version" ] || fail "vantor-settings --version"
 start_program vantor-settings "$scratch" "$prefix/games/vantor-settings"
-id=$(wait_for_window "Vantor settings") || fail "no settings window"
+id=$(wait_for_window "Настройки Vantor") || fail "no settings window"
 expect_class_of_entry "$id" vantor-settings.desktop
 stop_program "$APP_PID" || true
 APP_PID=
