@@ -1,15 +1,14 @@
 #include "platform/drawing/MotionMode.h"
 
+#include "platform/drawing/NamedChoice.h"
+
 #include <cstddef>
 
 namespace platform {
 
 std::optional<MotionMode> motionModeNamed(std::string_view name)
 {
-    for (std::size_t i = 0; i < MotionModeNames.size(); ++i)
-        if (MotionModeNames[i] == name)
-            return static_cast<MotionMode>(i);
-    return std::nullopt;
+    return choiceNamed<MotionMode>(MotionModeNames, name);
 }
 
 std::string_view nameOf(MotionMode mode)

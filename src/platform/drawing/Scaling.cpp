@@ -1,15 +1,14 @@
 #include "platform/drawing/Scaling.h"
 
+#include "platform/drawing/NamedChoice.h"
+
 #include <cstddef>
 
 namespace platform {
 
 std::optional<Scaling> scalingNamed(std::string_view name)
 {
-    for (std::size_t i = 0; i < ScalingNames.size(); ++i)
-        if (ScalingNames[i] == name)
-            return static_cast<Scaling>(i);
-    return std::nullopt;
+    return choiceNamed<Scaling>(ScalingNames, name);
 }
 
 std::string_view nameOf(Scaling scaling)
