@@ -1,10 +1,14 @@
 #include "ShippedData.h"
 #include "autopilot/Flight.h"
+#include "platform/drawing/Motion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,6 +210,83 @@ TEST(MotionPlay, AShotFiredAndAnExplosionShowWhereTheirTickPutThem)
         };
         run.backend().advance(40 * TickMilliseconds);
         EXPECT_TRUE(shotSeen && blastSeen) << platform::nameOf(mode);
+    }
+}
+
+// One level record of an enemy that fires: `interval` ticks between its
+// shots, which fly `shotFactor` times its own speed and do no harm.
+std::string firingRecord(int x, int y, int speedX, int shotFactor, int interval)
+{
+    std::string record;
+    for (int field : { x, y, 50, 0, speedX, 0, 0, 0, shotFactor, interval })
+        record += std::to_string(field) + "\r\n";
+    return record;
+}
+
+struct Place {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// The top-left corners from `from` to `to` where `picture` shows whole, but for
+// those on row `skippedRow`.
+std::vector<Place> placesShowing(const platform::Bitmap& surface, const platform::MaskedPicture& picture, Place from, Place to,
+    std::int32_t skippedRow)
+{
+    std::vector<Place> found;
+    for (std::int32_t y = from.y; y <= to.y; ++y)
+        for (std::int32_t x = from.x; x <= to.x; ++x)
+            if (y != skippedRow && shows(surface, picture, x, y))
+                found.push_back({ x, y });
+    return found;
+}
+
+TEST(MotionPlay, AShotInAnEnemyShotSlotUsedAgainDoesNotSlideFromTheSlotsLastShot)
+{
+    for (MotionMode mode : { MotionMode::Smooth, MotionMode::Predicted }) {
+        ShippedRun run(FullFrame, mode);
+        // The first enemy fires once into slot 1 and flies off, its shot
+        // staying where it was fired. The second, a row of tiles lower,
+        // fires every tick from its second, its shots flying off to the
+        // right; its hundredth shot takes slot 1 again, near the first shot.
+        std::ofstream("Levels/LevVTR1.lvl", std::ios::binary)
+            << firingRecord(900, 100, -10, 0, 0) << firingRecord(880, 200, -1, -80, 1) << enemyRecord(30000, 600, 100, -1);
+        run.start(1);
+        std::optional<Place> drawnNext;
+        std::optional<Place> from;
+        std::optional<Place> to;
+        bool checked = false;
+        run.afterTick = [&] {
+            const TShoot& shot = EnemyShots[1];
+            if (to && !checked) {
+                // This tick drew the new shot for the first time.
+                checked = true;
+                run.form().showMotion(run.backend().clockMicroseconds() + Tick / 2);
+                const platform::MaskedPicture& picture = run.form().ShootList.frame(shot.Frame);
+                // Anywhere on its way from the old shot's place, or one move
+                // further either way; the new shot's own row holds the
+                // second enemy's other shots.
+                const std::int32_t dx = std::abs(to->x - from->x);
+                const std::int32_t dy = std::abs(to->y - from->y);
+                const Place low { std::min(from->x, to->x) - dx, std::min(from->y, to->y) - dy };
+                const Place high { std::max(from->x, to->x) + dx, std::max(from->y, to->y) + dy };
+                const std::vector<Place> slid = placesShowing(run.form().surface(), picture, low, high, to->y);
+                EXPECT_TRUE(slid.empty()) << platform::nameOf(mode) << ": the new shot slides through (" << slid.front().x << ", "
+                                          << slid.front().y << ")";
+            }
+            if (drawnNext && drawnNext->y != shot.Y) {
+                from = drawnNext;
+                to = Place { shot.X, shot.Y };
+                ASSERT_LE(std::abs(to->x - from->x), platform::Motion::LongestMove);
+                ASSERT_LE(std::abs(to->y - from->y), platform::Motion::LongestMove);
+            }
+            // A shot is drawn before its move: next tick, where it is now.
+            drawnNext.reset();
+            if (shot.Active == 1)
+                drawnNext = Place { shot.X, shot.Y };
+        };
+        run.backend().advance(110 * TickMilliseconds);
+        EXPECT_TRUE(checked) << platform::nameOf(mode) << ": slot 1 was not used again";
     }
 }
 
