@@ -1,10 +1,12 @@
 // Counts how often a strip of the screen changes: reads the strip from the
-// root window as fast as the X server answers, for a number of seconds, and
-// compares each reading's bytes with the one before.
+// root window as fast as the X server answers, 4 ms apart at least, for a
+// number of seconds, and compares each reading's bytes with the one before.
 //   screen-changes SECONDS X Y WIDTH HEIGHT
 // Prints "changes N reads M seconds S", S being the time the readings took.
 // A screenshot tool takes a second a shot and more; this takes a few
-// milliseconds a reading, far less than a display's refresh.
+// milliseconds a reading, far less than a display's refresh. Each reading
+// holds the X server up, from the programs it shows among others: readings
+// four times a refresh of 60 Hz see every frame.
 
 #include <xcb/xcb.h>
 
@@ -15,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -71,6 +74,7 @@ int main(int argc, char** argv)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
 
     using Clock = std::chrono::steady_clock;
+    constexpr auto ReadingPeriod = std::chrono::milliseconds(4);
     const Clock::time_point start = Clock::now();
     const Clock::time_point end = start + std::chrono::seconds(seconds);
     std::vector<std::uint8_t> before;
@@ -78,6 +82,7 @@ int main(int argc, char** argv)
     long reads = 0;
     Clock::time_point last = start;
     while (last < end) {
+        std::this_thread::sleep_until(last + ReadingPeriod);
         const ImageReply reply = readStrip(connection.get(), root, x, y, width, height);
         last = Clock::now();
         const std::uint8_t* bytes = xcb_get_image_data(reply.get());

@@ -128,7 +128,13 @@ start_xvfb
 mode=${scenario#*-}
 case $scenario in
 x11-smooth | x11-tick) ;;
-wayland-smooth | wayland-tick) start_weston ;;
+wayland-smooth | wayland-tick)
+  start_weston
+  # Weston composes each frame in software and draws it again on the X
+  # server, competing with the game and the busy loops: fewer frames reach
+  # the screen than on X11, still well above one a tick.
+  SMOOTH_LEAST=28
+  ;;
 *) fail "no scenario $scenario" ;;
 esac
 
