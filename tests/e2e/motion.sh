@@ -31,8 +31,10 @@ MEASURED=5
 # Smooth shows a frame at every refresh (60 a second where the server names
 # no rate); loaded, the game may miss some, but one a tick would be 20.
 SMOOTH_LEAST=35
-# One frame a tick, with a little room for a tick's frame written in two parts.
+# One frame a tick, with a little room for a tick's frame written in two
+# parts; fewer than half the ticks would mean the strip shows no play.
 TICK_MOST=22
+TICK_LEAST=10
 
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
@@ -143,7 +145,7 @@ start_game "$mode"
 rate=$(count_changes)
 echo "$scenario: the strip changed $rate times a second" >&2
 if [ "$mode" = tick ]; then
-  awk -v r="$rate" -v most="$TICK_MOST" 'BEGIN { exit !(r > 10 && r <= most) }' ||
+  awk -v r="$rate" -v least="$TICK_LEAST" -v most="$TICK_MOST" 'BEGIN { exit !(r > least && r <= most) }' ||
     fail "in tick the strip changed $rate times a second, not once a tick"
 else
   awk -v r="$rate" -v least="$SMOOTH_LEAST" 'BEGIN { exit !(r > least) }' ||
