@@ -24,9 +24,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Two seconds of silence close the device.
+// Two seconds of silence close the device. In frames, of two samples each.
 constexpr std::size_t Idle = 2 * 44100;
 constexpr std::size_t Period = 441;
+constexpr std::size_t Channels = AudioOutput::ChannelCount;
 
 // The sound system's side of the output.
 struct System {
@@ -43,13 +44,14 @@ struct System {
         return static_cast<bool>(fill);
     }
 
-    // The next `samples` the output plays, or none while it is closed.
-    std::vector<std::int16_t> pull(std::size_t samples)
+    // The next `frames` the output plays, or none while it is closed.
+    std::vector<std::int16_t> pull(std::size_t frames)
     {
+        const std::size_t samples = frames * Channels;
         std::vector<std::int16_t> out;
         std::lock_guard guard(mutex);
         while (fill && out.size() < samples) {
-            std::vector<std::int16_t> period(std::min(Period, samples - out.size()));
+            std::vector<std::int16_t> period(std::min(Period * Channels, samples - out.size()));
             fill(period);
             out.insert(out.end(), period.begin(), period.end());
         }
@@ -95,10 +97,10 @@ public:
         if (m_freed)
             *m_freed = true;
     }
-    void render(std::span<float> out) override
+    void render(std::span<float> left, std::span<float> right) override
     {
-        for (float& sample : out)
-            sample = static_cast<float>(m_next++ % 8000 + 1000) / 32767.0f;
+        for (std::size_t i = 0; i < left.size(); ++i)
+            left[i] = right[i] = static_cast<float>(m_next++ % 8000 + 1000) / 32767.0f;
     }
 
 private:
@@ -174,6 +176,7 @@ TEST_F(SoundDeviceMusicTest, FadedMusicEndsInSilenceAndTheDeviceCloses)
     const std::vector<std::int16_t> before = system->pull(Period);
     device.fadeOutMusic(100ms);
     const std::vector<std::int16_t> fade = system->pull(4410);
+    ASSERT_EQ(fade.size(), 4410 * Channels);
     EXPECT_GT(std::abs(fade.front()), 0);
     EXPECT_LT(std::abs(fade.back()), std::abs(before.back()) / 50) << "down to nothing over 100 ms";
     EXPECT_TRUE(allSilent(system->pull(Idle + Period)));
@@ -195,8 +198,10 @@ TEST_F(SoundDeviceMusicTest, PausedMusicLetsTheDeviceCloseAndGoesOnFromItsPlace)
     ASSERT_TRUE(eventually([&] { return system->open(); }));
     const std::vector<std::int16_t> resumed = system->pull(Period);
     ASSERT_FALSE(resumed.empty());
-    // The ramp climbs by one step a sample: the next one after the pause.
-    EXPECT_NEAR(resumed.front() - played.back(), played[1] - played[0], 1);
+    // The ramp climbs by one step a frame, the same on both sides: the next
+    // frame after the pause.
+    EXPECT_EQ(resumed[0], resumed[1]);
+    EXPECT_NEAR(resumed.front() - played.back(), played[2] - played[0], 1);
 }
 
 TEST_F(SoundDeviceMusicTest, CommandsInOnePeriodActAsIfGivenOneByOne)

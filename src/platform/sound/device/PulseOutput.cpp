@@ -18,10 +18,11 @@ namespace {
 // the game wakes no more often with 12 ms requests than with 23 ms ones, and
 // a clip gets in sooner. It is heard about 45 ms after it was asked for, plus
 // what the device itself holds.
-constexpr std::uint32_t RequestSamples = 512;
-constexpr std::uint32_t BufferSamples = 3072;
+constexpr std::uint32_t RequestFrames = 512;
+constexpr std::uint32_t BufferFrames = 3072;
 
-const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, 1 };
+const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, AudioOutput::ChannelCount };
+constexpr std::size_t FrameBytes = AudioOutput::ChannelCount * sizeof(std::int16_t);
 
 } // namespace
 
@@ -151,9 +152,9 @@ bool PulseOutput::startStream()
     pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
     pa_buffer_attr buffer {};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = BufferSamples * sizeof(std::int16_t);
+    buffer.tlength = BufferFrames * FrameBytes;
     buffer.prebuf = static_cast<std::uint32_t>(-1);
-    buffer.minreq = RequestSamples * sizeof(std::int16_t);
+    buffer.minreq = RequestFrames * FrameBytes;
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY);
     // The server asks for the whole buffer as the stream gets ready: what a
@@ -196,17 +197,17 @@ void PulseOutput::tellLost()
 void PulseOutput::writable(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    while (bytes >= sizeof(std::int16_t)) {
+    while (bytes >= FrameBytes) {
         void* data = nullptr;
         std::size_t size = bytes;
         if (pa_stream_begin_write(stream, &data, &size) < 0)
             return;
         // A begun write left open would hold the stream's buffer.
-        if (size < sizeof(std::int16_t)) {
+        if (size < FrameBytes) {
             pa_stream_cancel_write(stream);
             return;
         }
-        size -= size % sizeof(std::int16_t);
+        size -= size % FrameBytes;
         if (output->m_playing)
             output->m_fill({ static_cast<std::int16_t*>(data), size / sizeof(std::int16_t) });
         else

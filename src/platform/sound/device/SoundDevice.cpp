@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 enum class State { Starting, Opening, Open, Closing, Closed, Failed };
 
 // An open device costs a wake-up every period even while it plays silence,
-// so it is closed after this long without a sound. Opening it again takes a
+// so it is closed after this long without a sound, in frames. Opening it again takes a
 // few milliseconds, on the device's own thread.
 constexpr std::size_t IdleSamples = 2 * SoundClip::SampleRate;
 
@@ -96,7 +96,8 @@ struct SoundDevice::Shared {
     Clock::time_point retryAt {};
 
     // The output thread's alone while the output is open, the device thread's while not.
-    Mixer mixer;
+    Mixer mixer { Channels::Stereo };
+    static_assert(AudioOutput::ChannelCount == static_cast<int>(Channels::Stereo));
     std::vector<Request> starting;
     MusicOrders musicStarting;
 
