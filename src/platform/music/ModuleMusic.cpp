@@ -24,6 +24,10 @@ ModuleMusic::ModuleMusic(std::span<const std::uint8_t> bytes, const std::string&
     }
     openmpt_free_string(message);
     openmpt_module_set_repeat_count(m_module, -1);
+    // Cubic interpolation in place of the library's eight-point filter: a
+    // third less of the processor, for a difference no one hears under the
+    // effects of a shooter.
+    openmpt_module_set_render_param(m_module, OPENMPT_MODULE_RENDER_INTERPOLATIONFILTER_LENGTH, 4);
 }
 
 ModuleMusic::~ModuleMusic() { openmpt_module_destroy(m_module); }

@@ -12,6 +12,10 @@ namespace {
 // Per sample, the gain moves this share of its distance back to 1: about 50 ms.
 constexpr float Release = 1.0f / (0.05f * SoundClip::SampleRate);
 
+// Rounds half away from zero as std::lround does, without its library call
+// for every sample. Only for levels well inside 16 bits.
+std::int32_t rounded(float level) { return static_cast<std::int32_t>(level < 0 ? level - 0.5f : level + 0.5f); }
+
 } // namespace
 
 void Mixer::start(Samples samples)
@@ -75,23 +79,28 @@ void Mixer::mix(std::span<std::int16_t> out)
         m_musicRight.resize(frames);
         m_music->render(std::span(m_musicLeft).first(frames), std::span(m_musicRight).first(frames));
     }
+    int voices = voicesPlaying();
     for (std::size_t frame = 0; frame < frames; ++frame) {
         std::int32_t centre = 0;
         bool playing = false;
         for (Voice& voice : m_voices) {
+            if (voices == 0)
+                break;
             if (!voice.samples)
                 continue;
             playing = true;
             centre += (*voice.samples)[voice.position];
-            if (++voice.position == voice.samples->size())
+            if (++voice.position == voice.samples->size()) {
                 voice.samples.reset();
+                --voices;
+            }
         }
         std::array<std::int32_t, 2> sides { centre, centre };
         if (withMusic && m_music) {
             playing = true;
             const float gain = nextMusicGain();
             const auto scaled = [gain](float sample) {
-                return static_cast<std::int32_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * gain));
+                return rounded(std::clamp(sample, -1.0f, 1.0f) * gain);
             };
             if (m_channels == Channels::Stereo) {
                 sides[0] += scaled(m_musicLeft[frame]);
@@ -106,7 +115,7 @@ void Mixer::mix(std::span<std::int16_t> out)
             m_gain = Ceiling / level;
         for (std::size_t side = 0; side < width; ++side) {
             const float limited = std::clamp(static_cast<float>(sides[side]) * m_gain, float { -Ceiling }, float { Ceiling });
-            out[frame * width + side] = static_cast<std::int16_t>(std::lround(limited) * m_volume.percent() / Volume::Full);
+            out[frame * width + side] = static_cast<std::int16_t>(rounded(limited) * m_volume.percent() / Volume::Full);
         }
         m_gain += (1.0f - m_gain) * Release;
     }

@@ -18,16 +18,16 @@ namespace {
 // the game wakes no more often with 12 ms requests than with 23 ms ones, and
 // a clip gets in sooner. It is heard about 45 ms after it was asked for, plus
 // what the device itself holds.
-constexpr std::uint32_t RequestFrames = 512;
-constexpr std::uint32_t BufferFrames = 3072;
-
 const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, AudioOutput::ChannelCount };
 constexpr std::size_t FrameBytes = AudioOutput::ChannelCount * sizeof(std::int16_t);
 
 } // namespace
 
-PulseOutput::PulseOutput(std::string program)
+const PulseOutput::Buffering PulseOutput::Chosen { 3072, 512 };
+
+PulseOutput::PulseOutput(std::string program, Buffering buffering)
     : m_program(std::move(program))
+    , m_buffering(buffering)
 {
 }
 
@@ -150,11 +150,12 @@ bool PulseOutput::startStream()
         return fail("the sound server refused the output");
     pa_stream_set_state_callback(m_stream, &PulseOutput::streamChanged, this);
     pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
+    pa_stream_set_underflow_callback(m_stream, &PulseOutput::underflowed, this);
     pa_buffer_attr buffer {};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = BufferFrames * FrameBytes;
+    buffer.tlength = m_buffering.latencyFrames * FrameBytes;
     buffer.prebuf = static_cast<std::uint32_t>(-1);
-    buffer.minreq = RequestFrames * FrameBytes;
+    buffer.minreq = m_buffering.requestFrames * FrameBytes;
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY);
     // The server asks for the whole buffer as the stream gets ready: what a
@@ -220,6 +221,11 @@ void PulseOutput::writable(pa_stream* stream, std::size_t bytes, void* self)
     }
 }
 
+void PulseOutput::underflowed(pa_stream*, void* self)
+{
+    static_cast<PulseOutput*>(self)->m_underruns.fetch_add(1, std::memory_order_relaxed);
+}
+
 void PulseOutput::lock() { pa_threaded_mainloop_lock(m_loop); }
 
 void PulseOutput::unlock() { pa_threaded_mainloop_unlock(m_loop); }
@@ -236,6 +242,7 @@ void PulseOutput::close()
     if (m_stream) {
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
         m_stream = nullptr;

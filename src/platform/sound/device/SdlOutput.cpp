@@ -12,14 +12,11 @@ namespace {
 // program's one line says all that matters.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) { }
 
-// About 23 ms a period: a sound is heard within about a period of its event,
-// and the driver wakes half as often as it would with half the period.
-constexpr Uint16 PeriodFrames = 1024;
-
 } // namespace
 
-SdlOutput::SdlOutput(const std::string& program)
+SdlOutput::SdlOutput(const std::string& program, Uint16 periodFrames)
     : m_program(program)
+    , m_periodFrames(periodFrames)
 {
     snd_lib_error_set_handler(&quietAlsa);
 }
@@ -52,7 +49,7 @@ bool SdlOutput::open(Fill fill, Lost lost, std::stop_token)
     wanted.freq = SoundClip::SampleRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = ChannelCount;
-    wanted.samples = PeriodFrames;
+    wanted.samples = m_periodFrames;
     wanted.callback = &SdlOutput::callback;
     wanted.userdata = this;
     // SDL converts to whatever the device takes. The device opens paused.

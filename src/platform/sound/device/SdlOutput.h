@@ -15,8 +15,11 @@ namespace platform {
 // goes on asking for samples into nothing: it is told as lost.
 class SdlOutput final : public AudioOutput {
 public:
+    // The frames SDL asks for at a time: its whole buffer.
+    static constexpr Uint16 ChosenPeriod = 1024;
+
     // `program` names the output to a sound server.
-    explicit SdlOutput(const std::string& program);
+    explicit SdlOutput(const std::string& program, Uint16 periodFrames = ChosenPeriod);
     // Destroyed on the thread that used it.
     ~SdlOutput() override;
     SdlOutput(const SdlOutput&) = delete;
@@ -33,6 +36,7 @@ private:
     static void callback(void* self, Uint8* stream, int length);
 
     std::string m_program;
+    Uint16 m_periodFrames;
     // Started at the first open.
     std::optional<SdlSubsystem> m_audio;
     SDL_AudioDeviceID m_device = 0;
