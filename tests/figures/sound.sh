@@ -4,12 +4,16 @@
 #   - for each buffering (the stream's latency and request, in frames), the
 #     latency the server reports for the stream while effects play (its
 #     buffer plus its sink's, median and most), and the underruns it told of;
+#   - the same through SDL's PulseAudio driver for each of SDL's periods, the
+#     underruns read from the server's log;
 #   - the sound device's CPU a second with the title's silence (the device
 #     closed), effects alone, music alone, and effects with music.
 # Goals: at most 30 ms of buffer and sink latency with no underrun; music at
 # most 1% of one core more.
-#   sound.sh BUILD-FOLDER WORK-FOLDER SECONDS [LATENCY:REQUEST ...]
-# With no bufferings given, the game's own. Without pulseaudio, says so.
+#   [SDL_PERIODS="256 512 1024"] [CPU_SECONDS=N] sound.sh BUILD-FOLDER WORK-FOLDER SECONDS [LATENCY:REQUEST ...]
+# With no bufferings given, the game's own; without SDL_PERIODS, SDL's own
+# (empty: none). CPU_SECONDS (SECONDS unless given; 0: none) for each CPU
+# figure. Without pulseaudio, says so.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$here/../..
@@ -28,7 +32,7 @@ mkdir -m 700 "$folder"
 printf '%s\n' 'load-module module-null-sink sink_name=nothing' 'set-default-sink nothing' \
   'load-module module-native-protocol-unix auth-anonymous=1' >"$folder/default.pa"
 XDG_RUNTIME_DIR=$folder HOME=$folder pulseaudio -n -F "$folder/default.pa" \
-  --exit-idle-time=-1 --daemonize=no --log-target=stderr >/dev/null 2>"$folder/log" &
+  --exit-idle-time=-1 --daemonize=no --log-target=stderr --log-level=debug >/dev/null 2>"$folder/log" &
 server=$!
 trap 'stop_busy_load || true; kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
 until [ -S "$folder/pulse/native" ]; do
@@ -47,6 +51,12 @@ sample_latency() {
       awk '/Buffer Latency:/ { b = $3 } /Sink Latency:/ { s = $3 } END { if (b != "") print b + s }'
     sleep 0.5
   done
+}
+
+# The server's underruns of every stream since its log had $1 lines: once
+# an underrun ends, it asks its sink to mix again. A stream starts as one.
+underruns_since() {
+  tail -n +"$(($1 + 1))" "$folder/log" | grep -c 'rewind due to end of underrun' || true
 }
 
 latency_line() {
@@ -69,12 +79,25 @@ for buffering in "$@"; do
   wait "$sampler" || true
   echo "$(cat "$folder/out"); $(latency_line <"$folder/latency")"
 done
+sdl_period=$(sed -n 's/.*ChosenPeriod = \([0-9]*\);.*/\1/p' "$top/src/platform/sound/device/SdlOutput.h")
+for period in ${SDL_PERIODS-$sdl_period}; do
+  lines=$(wc -l <"$folder/log")
+  SDL_AUDIODRIVER=pulseaudio ${SOUND_RUN:-} "$stream" "$seconds" effects music "$music" sdl "$period" >"$folder/out" 2>&1 &
+  pid=$!
+  sample_latency "$pid" >"$folder/latency" &
+  sampler=$!
+  wait "$pid" || true
+  wait "$sampler" || true
+  echo "$(cat "$folder/out"), $(($(underruns_since "$lines") - 1)) underruns; $(latency_line <"$folder/latency")"
+done
 echo "load average meanwhile: $(cut -d" " -f1-3 /proc/loadavg) on $(nproc) cores"
 stop_busy_load || true
 
-echo "== the sound device's CPU, ${seconds} s each (goal: music at most 1% of one core more)"
+cpu_seconds=${CPU_SECONDS:-$seconds}
+[ "$cpu_seconds" -gt 0 ] || exit 0
+echo "== the sound device's CPU, ${cpu_seconds} s each (goal: music at most 1% of one core more)"
 for what in "silence:" "effects:effects" "music:music $music" "effects with music:effects music $music"; do
   # shellcheck disable=SC2086
-  echo "${what%%:*}: $("$stream" "$seconds" ${what#*:} 2>&1)"
+  echo "${what%%:*}: $("$stream" "$cpu_seconds" ${what#*:} 2>&1)"
 done
 echo "load average meanwhile: $(cut -d" " -f1-3 /proc/loadavg) on $(nproc) cores"

@@ -10,20 +10,21 @@ namespace platform {
 
 namespace {
 
-// The buffer is the whole latency: the server keeps (buffer - 2 requests) / 2
-// of it, 23 ms, on its device and the rest for us. With less on the device
-// (6 ms from a 58 ms buffer) the server, which runs above the game's
-// priority, woke so often that it now and then held up a frame by several
-// milliseconds. With this share the server fills its device in large blocks:
-// the game wakes no more often with 12 ms requests than with 23 ms ones, and
-// a clip gets in sooner. It is heard about 45 ms after it was asked for, plus
-// what the device itself holds.
 const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, AudioOutput::ChannelCount };
 constexpr std::size_t FrameBytes = AudioOutput::ChannelCount * sizeof(std::int16_t);
 
 } // namespace
 
-const PulseOutput::Buffering PulseOutput::Chosen { 3072, 512 };
+// The latency asked for is the whole of it: the server keeps
+// (latency - 2 requests) / 2 on its device, 17 ms here, and the rest waits in
+// the stream's buffer; the server reports about 42 ms of the two while a
+// clip plays (57 ms with 3072 and 512). Shorter ones were measured with music
+// and fire held on a null sink, with a busy loop on each of two cores that
+// other builds loaded as well: at 30 ms the server ran dry about once a
+// second, at 40 ms every other second, from 50 ms no more often than at 70 ms
+// (a few times a minute, from those other loads). 8 ms requests keep the
+// game's wake-ups few.
+const PulseOutput::Buffering PulseOutput::Chosen { 2205, 368 };
 
 PulseOutput::PulseOutput(std::string program, Buffering buffering)
     : m_program(std::move(program))
