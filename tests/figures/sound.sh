@@ -71,13 +71,14 @@ echo "== sound server latency and underruns, effects with music, busy loops on $
 for buffering in "$@"; do
   args=(effects music "$music")
   [ -z "$buffering" ] || args+=(buffer "${buffering%:*}" "${buffering#*:}")
+  lines=$(wc -l <"$folder/log")
   ${SOUND_RUN:-} "$stream" "$seconds" "${args[@]}" >"$folder/out" 2>&1 &
   pid=$!
   sample_latency "$pid" >"$folder/latency" &
   sampler=$!
   wait "$pid" || true
   wait "$sampler" || true
-  echo "$(cat "$folder/out"); $(latency_line <"$folder/latency")"
+  echo "$(cat "$folder/out") ($(($(underruns_since "$lines") - 1)) in the server's log); $(latency_line <"$folder/latency")"
 done
 sdl_period=$(sed -n 's/.*ChosenPeriod = \([0-9]*\);.*/\1/p' "$top/src/platform/sound/device/SdlOutput.h")
 for period in ${SDL_PERIODS-$sdl_period}; do

@@ -21,7 +21,7 @@ public:
     // freed where it costs no one.
     [[nodiscard]] std::unique_ptr<MusicSource> play(std::unique_ptr<MusicSource> music);
     void pause(bool paused) { m_paused = paused; }
-    void fadeOut(std::size_t samples) { m_fade = samples; }
+    void fadeOut(std::size_t frames) { m_fade = frames; }
     void setVolume(Volume volume) { m_volume = volume; }
 
     bool empty() const { return !m_replace && !m_fade && !m_paused && !m_volume; }

@@ -29,9 +29,9 @@ using Clock = std::chrono::steady_clock;
 enum class State { Starting, Opening, Open, Closing, Closed, Failed };
 
 // An open device costs a wake-up every period even while it plays silence,
-// so it is closed after this long without a sound, in frames. Opening it again takes a
+// so it is closed after this long without a sound. Opening it again takes a
 // few milliseconds, on the device's own thread.
-constexpr std::size_t IdleSamples = 2 * SoundClip::SampleRate;
+constexpr std::size_t IdleFrames = 2 * SoundClip::SampleRate;
 
 // A clip that waited longer than this for the device (a slow open, or one
 // that had to wait for a close to finish) is dropped rather than heard late.
@@ -162,7 +162,7 @@ struct SoundDevice::Shared {
             starting.clear();
         }
         mixer.mix(out);
-        if (mixer.silentFor() < IdleSamples)
+        if (mixer.silentFor() < IdleFrames)
             return;
         bool told = false;
         {
@@ -262,7 +262,7 @@ struct SoundDevice::Shared {
         guard.unlock();
         output->lock();
         guard.lock();
-        const bool closing = lost || (pending.empty() && music.empty() && mixer.silentFor() >= IdleSamples);
+        const bool closing = lost || (pending.empty() && music.empty() && mixer.silentFor() >= IdleFrames);
         idle = false;
         if (closing) {
             state = State::Closing;
@@ -429,9 +429,9 @@ void SoundDevice::pauseMusic(bool paused)
 
 void SoundDevice::fadeOutMusic(std::chrono::milliseconds length)
 {
-    const auto samples = static_cast<std::size_t>(std::max<std::chrono::milliseconds::rep>(length.count(), 0)) * SoundClip::SampleRate / 1000;
-    m_shared->orderMusic([samples](MusicOrders& orders) {
-        orders.fadeOut(samples);
+    const auto frames = static_cast<std::size_t>(std::max<std::chrono::milliseconds::rep>(length.count(), 0)) * SoundClip::SampleRate / 1000;
+    m_shared->orderMusic([frames](MusicOrders& orders) {
+        orders.fadeOut(frames);
         return std::unique_ptr<MusicSource>();
     });
 }
