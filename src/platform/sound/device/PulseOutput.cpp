@@ -18,12 +18,12 @@ constexpr std::size_t FrameBytes = AudioOutput::ChannelCount * sizeof(std::int16
 // The latency asked for is the whole of it: the server keeps
 // (latency - 2 requests) / 2 on its device, 17 ms here, and the rest waits in
 // the stream's buffer; the server reports about 42 ms of the two while a
-// clip plays (57 ms with 3072 and 512). Shorter ones were measured with music
-// and fire held on a null sink, with a busy loop on each of two cores that
-// other builds loaded as well: at 30 ms the server ran dry about once a
-// second, at 40 ms every other second, from 50 ms no more often than at 70 ms
-// (a few times a minute, from those other loads). 8 ms requests keep the
-// game's wake-ups few.
+// clip plays (57 ms with 3072 and 512). Measured with music and fire held on
+// a null sink, with a busy loop on each of two cores that other builds loaded
+// as well, the server ran dry once or twice a second at 30 ms, every other
+// second at 40 ms, and from 50 ms on between twice a minute and once a second
+// as the other loads came and went, much as at 70 ms; not at all at 100 ms.
+// 8 ms requests keep the game's wake-ups few.
 const PulseOutput::Buffering PulseOutput::Chosen { 2205, 368 };
 
 PulseOutput::PulseOutput(std::string program, Buffering buffering)
