@@ -2,6 +2,7 @@
 
 #include "platform/component/Form.h"
 #include "platform/component/Timer.h"
+#include "platform/music/ModuleMusic.h"
 #include "platform/sound/Sound.h"
 
 #include <algorithm>
@@ -231,6 +232,22 @@ void HeadlessBackend::clearSounds()
 {
     m_sounds.clear();
     m_soundCount = 0;
+}
+
+void HeadlessBackend::playMusic(std::span<const std::uint8_t> bytes, const std::string& name)
+{
+    const ModuleMusic loaded(bytes, name);
+    m_musicCalls.push_back({ m_now, MusicAction::Play, name });
+}
+
+void HeadlessBackend::pauseMusic(bool paused)
+{
+    m_musicCalls.push_back({ m_now, paused ? MusicAction::Pause : MusicAction::Resume, {} });
+}
+
+void HeadlessBackend::fadeOutMusic(std::chrono::milliseconds length)
+{
+    m_musicCalls.push_back({ m_now, MusicAction::FadeOut, {}, length });
 }
 
 void HeadlessBackend::rumble(Rumble kind)
