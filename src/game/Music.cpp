@@ -32,7 +32,7 @@ void playPiece(const std::string& piece)
             std::cerr << "ProjectVantor: " << error.what() << "; the game's own " << piece << " plays instead\n";
         }
     }
-    platform::playMusic(embeddedAsset(piece + ".xm"), piece);
+    platform::playMusic(embeddedMusic(piece + ".xm"), piece);
 }
 
 std::string levelPiece(std::int32_t level)

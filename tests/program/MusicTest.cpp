@@ -170,7 +170,7 @@ TEST_F(MusicTest, AMessageBoxLeavesTheMusicPlaying)
 
 TEST_F(MusicTest, ThePlayersOwnModuleReplacesItsPieceByName)
 {
-    const auto title = embeddedAsset("title.xm");
+    const auto title = embeddedMusic("title.xm");
     const fs::path own = ownFile("level3.mod", title);
     ownFile("level1.xm", title); // not level10's, nor level3's
     ownFile("level30.xm", title);
