@@ -16,6 +16,7 @@ HeadlessBackend::HeadlessBackend(Size screen, Scaling scaling)
     , m_scaling(scaling)
 {
     m_sounds.reserve(SoundsKept);
+    m_musicCalls.reserve(MusicCallsKept);
 }
 
 HeadlessBackend::~HeadlessBackend() = default;
@@ -237,17 +238,24 @@ void HeadlessBackend::clearSounds()
 void HeadlessBackend::playMusic(std::span<const std::uint8_t> bytes, const std::string& name)
 {
     const ModuleMusic loaded(bytes, name);
-    m_musicCalls.push_back({ m_now, MusicAction::Play, name });
+    recordMusic({ m_now, MusicAction::Play, name });
 }
 
 void HeadlessBackend::pauseMusic(bool paused)
 {
-    m_musicCalls.push_back({ m_now, paused ? MusicAction::Pause : MusicAction::Resume, {} });
+    recordMusic({ m_now, paused ? MusicAction::Pause : MusicAction::Resume, {} });
 }
 
 void HeadlessBackend::fadeOutMusic(std::chrono::milliseconds length)
 {
-    m_musicCalls.push_back({ m_now, MusicAction::FadeOut, {}, length });
+    recordMusic({ m_now, MusicAction::FadeOut, {}, length });
+}
+
+void HeadlessBackend::recordMusic(MusicCall call)
+{
+    if (m_musicCalls.size() == MusicCallsKept)
+        m_musicCalls.erase(m_musicCalls.begin());
+    m_musicCalls.push_back(std::move(call));
 }
 
 void HeadlessBackend::rumble(Rumble kind)

@@ -76,6 +76,9 @@ public:
         std::chrono::milliseconds length {};
         bool operator==(const MusicCall&) const = default;
     };
+    // The calls since the last clearMusicCalls(), in order; the latest
+    // MusicCallsKept of them, so that recording within a tick never allocates.
+    static constexpr std::size_t MusicCallsKept = 1024;
     const std::vector<MusicCall>& musicCalls() const { return m_musicCalls; }
     void clearMusicCalls() { m_musicCalls.clear(); }
 
@@ -135,6 +138,7 @@ private:
     // The next refresh due, in whole milliseconds, while forms are in motion.
     std::optional<std::int64_t> nextRefresh() const;
     void refresh();
+    void recordMusic(MusicCall call);
 
     Size m_screen;
     Scaling m_scaling;

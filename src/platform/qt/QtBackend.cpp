@@ -2,13 +2,13 @@
 
 #include "platform/component/Form.h"
 #include "platform/component/Timer.h"
+#include "platform/music/ModuleMusic.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/FramePacer.h"
 #include "platform/qt/GamepadPump.h"
 #include "platform/qt/X11Keyboard.h"
 #include "platform/qt/X11Presenter.h"
 #include "platform/qt/X11SharedMemory.h"
-#include "platform/music/ModuleMusic.h"
 #include "platform/sound/device/SoundDevice.h"
 
 #include <QApplication>
