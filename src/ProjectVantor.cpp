@@ -1,10 +1,12 @@
 #include "commandline/CommandLine.h"
 #include "commandline/FileSizeLimit.h"
 #include "commandline/LanguageOption.h"
+#include "game/Music.h"
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
 #include "platform/component/Application.h"
 #include "platform/drawing/Scaling.h"
+#include "platform/folders/UserFolders.h"
 #include "platform/qt/QtBackend.h"
 #include "settings/ReadSettings.h"
 #include "settings/SettingsFile.h"
@@ -57,8 +59,13 @@ int main(int argc, char** argv)
     backend.setKeyBindings(platform::KeyBindings(settings.keys.table));
     // Before the sound: SDL starts its parts on one thread at a time.
     backend.enableGamepads({ .rumble = settings.gamepad.rumble }, "ProjectVantor");
-    if (!mute && !settings.sound.mute && !settings.sound.volume.silent() && !SoundMutedByEnvironment())
+    if (!mute && !settings.sound.mute && !settings.sound.volume.silent() && !SoundMutedByEnvironment()) {
         backend.enableSound("ProjectVantor", settings.sound.volume);
+        if (settings.sound.music)
+            backend.enableMusic(settings.sound.musicVolume);
+    }
+    if (const auto data = platform::dataHome())
+        LookForOwnMusicIn(*data / "vantor" / "music");
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));
     // The title window is created first, which makes it the main window.
     application.createForm(Form2);

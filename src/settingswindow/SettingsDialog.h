@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSlider;
 class QSpinBox;
 
 namespace platform {
@@ -58,6 +59,8 @@ private:
     QCheckBox* m_pause = nullptr;
     QSpinBox* m_volume = nullptr;
     QCheckBox* m_mute = nullptr;
+    QCheckBox* m_music = nullptr;
+    QSlider* m_musicVolume = nullptr;
     QCheckBox* m_rumble = nullptr;
     QPushButton* m_test = nullptr;
     QPushButton* m_defaults = nullptr;

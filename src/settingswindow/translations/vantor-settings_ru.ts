@@ -342,5 +342,21 @@ Nothing was changed.</source>
 
 Ничего не изменено.</translation>
     </message>
+    <message>
+        <source>Bac&amp;kground music</source>
+        <translation>Муз&amp;ыка во время игры</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Громкость музыки</translation>
+    </message>
+    <message>
+        <source>Music volume, under the sound effects</source>
+        <translation>Громкость музыки, тише звуковых эффектов</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 </TS>
