@@ -176,8 +176,11 @@ conflict)
   [ "$(cat "$file")" = "$before" ] || fail "a save with nothing changed changed the file: $(cat "$file")"
   ;;
 replays-off)
-  # Alt+K clears the replays' check box, on by default; Enter saves.
-  xdotool key alt+k Return
+  # Alt+K clears the replays' check box, on by default, a moment after the
+  # key (a mnemonic clicks its button so); then Enter saves.
+  xdotool key alt+k
+  sleep 1
+  xdotool key Return
   wait_for_exit
   [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
   has_line "replays=false"
