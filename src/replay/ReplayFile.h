@@ -88,8 +88,9 @@ Replay readReplay(std::string_view bytes);
 // replay; throws platform::Error.
 Replay readReplayFile(const std::string& path);
 
-// Whether an enemy shot cursor, a player shot cursor and the like lie where
-// play can put them; the reader refuses any other.
+// Whether the two shot cursors lie where play can put them: the player's from
+// 1 to 16 (16 once the pool is spent), the enemies' from 1 to 100. The reader
+// refuses any other.
 inline bool playableCursors(std::uint8_t shotCursor, std::uint8_t enemyShotCursor)
 {
     return shotCursor >= 1 && shotCursor <= PlayerShotCount + 1 && enemyShotCursor >= 1
