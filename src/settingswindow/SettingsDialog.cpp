@@ -92,8 +92,8 @@ SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Setti
 void SettingsDialog::orderTabs(QWidget* close)
 {
     // Down the left column, then the keys, then the buttons: as they are seen.
-    std::vector<QWidget*> order { m_scale, m_motion, m_screen, m_language, m_pause, m_volume, m_test, m_music,
-        m_musicVolume, m_mute, m_rumble };
+    std::vector<QWidget*> order { m_scale, m_motion, m_screen, m_language, m_pause, m_replays, m_volume, m_test,
+        m_music, m_musicVolume, m_mute, m_rumble };
     order.insert(order.end(), m_keys.begin(), m_keys.end());
     order.insert(order.end(), { m_defaults, m_save, close });
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -173,6 +173,9 @@ QWidget* SettingsDialog::gameGroup(const settings::GameSettings& game)
     m_pause = new QCheckBox(tr("Pause &when another window takes the keyboard"));
     m_pause->setChecked(game.pauseWhenInactive);
     form->addRow(m_pause);
+    m_replays = new QCheckBox(tr("&Keep a replay of every level played"));
+    m_replays->setChecked(game.replays);
+    form->addRow(m_replays);
     return group;
 }
 
@@ -266,6 +269,7 @@ settings::Settings SettingsDialog::chosen() const
     chosen.keys.table = settings::KeyTable::settle(keys, [](const settings::KeyTable::Undone&) {});
     chosen.game.language = texts::LanguageCodes.at(static_cast<std::size_t>(m_language->currentIndex())).language;
     chosen.game.pauseWhenInactive = m_pause->isChecked();
+    chosen.game.replays = m_replays->isChecked();
     chosen.sound.volume = platform::Volume(m_volume->value());
     chosen.sound.mute = m_mute->isChecked();
     chosen.sound.music = m_music->isChecked();

@@ -57,6 +57,7 @@ private:
     QLabel* m_conflicts = nullptr;
     QComboBox* m_language = nullptr;
     QCheckBox* m_pause = nullptr;
+    QCheckBox* m_replays = nullptr;
     QSpinBox* m_volume = nullptr;
     QCheckBox* m_mute = nullptr;
     QCheckBox* m_music = nullptr;

@@ -150,6 +150,33 @@ TEST_F(GroupsFile, MusicAndItsVolumeOrTheirDefaultsWithOneLineEach)
     }
 }
 
+TEST_F(GroupsFile, ReplaysAreKeptUnlessTurnedOff)
+{
+    struct Case {
+        const char* text;
+        bool replays;
+        const char* said; // the one line, or nothing
+    };
+    const std::vector<Case> cases = {
+        { "", true, nullptr },
+        { "[game]\nreplays=false\n", false, nullptr },
+        { "[game]\nreplays = true ; kept\n", true, nullptr },
+        { "[game]\nreplays=no\n", true, "[game] replays: 'no' is not true or false; the default is used" },
+        // The last line of a key is the one read.
+        { "[game]\nreplays=false\nreplays=\n", true, "[game] replays: ''" },
+        { "[sound]\nreplays=false\n", true, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Read r = read(c.text);
+        EXPECT_EQ(r.settings.game.replays, c.replays);
+        const auto lines = linesOf(r.err);
+        ASSERT_EQ(lines.size(), c.said ? 1u : 0u) << r.err;
+        if (c.said)
+            EXPECT_NE(lines.front().find(c.said), std::string::npos) << lines.front();
+    }
+}
+
 TEST_F(GroupsFile, KeysAreTheirNamesOrTheActionsDefaultsWithOneLineEach)
 {
     struct Case {

@@ -177,6 +177,16 @@ conflict)
   wait_for_exit
   [ "$(cat "$file")" = "$before" ] || fail "a save with nothing changed changed the file: $(cat "$file")"
   ;;
+replays-off)
+  # Alt+K clears the replays' check box, on by default, a moment after the
+  # key (a mnemonic clicks its button so); then Enter saves.
+  xdotool key alt+k
+  sleep 1
+  xdotool key Return
+  wait_for_exit
+  [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
+  has_line "replays=false"
+  ;;
 read-only)
   chmod a-w "$file" "$folder"
   expect_refused "File access denied"

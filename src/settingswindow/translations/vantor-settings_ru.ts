@@ -293,6 +293,10 @@
         <translation>Пауза, &amp;когда клавиатуру забирает другое окно</translation>
     </message>
     <message>
+        <source>&amp;Keep a replay of every level played</source>
+        <translation>&amp;Хранить повтор каждого сыгранного уровня</translation>
+    </message>
+    <message>
         <source>Sound</source>
         <translation>Звук</translation>
     </message>
