@@ -126,7 +126,7 @@ TEST(ReplayPlay, ALevelBegunAgainIsANewReplayThatStartsWithTheWorldCarriedOver)
 {
     ShippedFolder folder;
     std::int32_t levelAfterwards = 0;
-    const Played run = recordRun([&](GameRun& game, const TickDone& tickDone) {
+    const Played run = recordRun([&](GameRun& game, const TickDone&) {
         game.start(1);
         press(game, platform::KeyDown);
         for (int t = 0; t < 12000 && game.form().SpaceTimer.enabled(); ++t)

@@ -109,8 +109,9 @@ TEST_F(GameReading, TheGameAndTheWindowReadTrickyFilesAlike)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readsOf(c.file), c.reads);
         EXPECT_EQ(read(c.file).second, c.skipped);
-        if (c.asQt)
+        if (c.asQt) {
             EXPECT_EQ(ourReading(c.file), inireadings::withoutHashKeys(inireadings::qtReading(c.file)));
+        }
 
         const std::string saved = settingswindow::withSettings(c.file, choice);
         EXPECT_EQ(saved, c.saved);
