@@ -11,11 +11,17 @@ namespace {
 
 // Where the window system names no rate, or one past belief.
 constexpr double UsualRefreshRate = 60.0;
+// How long after a refresh its notice is looked for: the server sends it as
+// the frame goes on screen, and reading it takes a moment more.
+constexpr std::int64_t AfterRefresh = 2'000;
+// How soon to look again for the notice of a frame still waiting.
+constexpr std::int64_t LookAgain = 1'000;
 
 } // namespace
 
-FramePacer::FramePacer(std::function<double()> refreshRate)
+FramePacer::FramePacer(std::function<double()> refreshRate, std::function<DisplayRefreshes*(Form&)> refreshesOf)
     : m_refreshRate(std::move(refreshRate))
+    , m_refreshesOf(std::move(refreshesOf))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -51,19 +57,64 @@ void FramePacer::forget(Form& form)
 
 void FramePacer::refresh()
 {
-    const std::int64_t woken = now();
-    if (woken - m_due <= m_period) {
-        // A copy: showing a form may start or end the motion of others.
-        const std::vector<Form*> forms = m_forms;
-        for (Form* form : forms)
-            if (!form->showMotion(now()))
-                std::erase(m_forms, form);
+    if (DisplayRefreshes* display = displayRefreshes()) {
+        refreshReported(*display);
+        return;
     }
+    const std::int64_t woken = now();
+    if (woken - m_due <= m_period)
+        showForms(now());
     if (m_forms.empty())
         return;
     // The next refresh of the grid still ahead; those passed are not made up.
     m_due += ((now() - m_due) / m_period + 1) * m_period;
     sleepUntilDue();
+}
+
+void FramePacer::refreshReported(DisplayRefreshes& display)
+{
+    const std::optional<DisplayRefreshes::Refresh> reported = display.latest();
+    if (reported && reported->period > 0)
+        m_period = reported->period;
+    const std::int64_t woken = now();
+    // The refreshes to come, as the latest reported one sets them; before any
+    // is reported, the grid of the rate the window system names.
+    const std::int64_t origin = reported ? reported->time : m_due;
+    const auto nextRefresh = [&](std::int64_t after) {
+        return after < origin ? origin : origin + ((after - origin) / m_period + 1) * m_period;
+    };
+    const std::int64_t coming = nextRefresh(woken);
+    if (!display.frameWaiting()) {
+        showForms(coming);
+    } else if (coming - woken > m_period / 2) {
+        // The frame before has not been shown yet, or its notice is still on
+        // its way: looked for again soon, while there is time to compose.
+        m_due = woken + LookAgain;
+        sleepUntilDue();
+        return;
+    }
+    // Otherwise this refresh is skipped: a frame is never queued behind another.
+    if (m_forms.empty())
+        return;
+    m_due = nextRefresh(now()) + AfterRefresh;
+    sleepUntilDue();
+}
+
+void FramePacer::showForms(std::int64_t shownAt)
+{
+    // A copy: showing a form may start or end the motion of others.
+    const std::vector<Form*> forms = m_forms;
+    for (Form* form : forms)
+        if (!form->showMotion(shownAt))
+            std::erase(m_forms, form);
+}
+
+DisplayRefreshes* FramePacer::displayRefreshes() const
+{
+    for (Form* form : m_forms)
+        if (DisplayRefreshes* display = m_refreshesOf(*form))
+            return display;
+    return nullptr;
 }
 
 void FramePacer::sleepUntilDue()

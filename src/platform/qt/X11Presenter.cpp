@@ -1,5 +1,7 @@
 #include "platform/qt/X11Presenter.h"
 
+#include "platform/qt/X11Present.h"
+#include "platform/qt/X11PresentSource.h"
 #include "platform/qt/X11RenderScaler.h"
 #include "platform/qt/X11SharedMemory.h"
 #include "platform/qt/XcbReply.h"
@@ -56,7 +58,7 @@ bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t
 } // namespace
 
 std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std::uint32_t window, Size surface,
-    const FrameMapping& mapping)
+    const FrameMapping& mapping, bool atRefreshes)
 {
     constexpr int largest = std::numeric_limits<std::uint16_t>::max();
     xcb_connection_t* connection = memory.connection();
@@ -75,7 +77,15 @@ std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std:
     const std::uint32_t context = xcb_generate_id(connection);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection, context, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    return std::unique_ptr<X11Presenter>(new X11Presenter(memory, window, context, depth, surface, std::move(scaler)));
+    auto presenter = std::unique_ptr<X11Presenter>(new X11Presenter(memory, window, context, depth, surface, std::move(scaler)));
+    if (atRefreshes) {
+        presenter->m_present = X11Present::create(connection, window);
+        if (presenter->m_present)
+            presenter->m_presentSource = X11PresentSource::create(memory, window, visual, depth, surface, mapping);
+        if (!presenter->m_presentSource)
+            presenter->m_present.reset();
+    }
+    return presenter;
 }
 
 X11Presenter::X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface,
@@ -96,6 +106,15 @@ X11Presenter::~X11Presenter()
 
 void X11Presenter::put(const Rect& area, const FrameMapping& mapping)
 {
+    if (m_present) {
+        if (const std::optional<Rect> shown = m_presentSource->draw(area, mapping)) {
+            m_present->show(m_presentSource->pixmap(), *shown);
+            return;
+        }
+        // No pixmap for the screen as it is now: copied at once from here on.
+        m_presentSource.reset();
+        m_present.reset();
+    }
     if (m_scaler)
         m_scaler->show(mapping, mapping.toScreen(area));
     else
@@ -155,6 +174,11 @@ void X11Presenter::fill(const Rect& area, Pixel color)
 void X11Presenter::flush()
 {
     xcb_flush(m_memory.connection());
+}
+
+DisplayRefreshes* X11Presenter::refreshes() const
+{
+    return m_present.get();
 }
 
 } // namespace platform

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+class DisplayRefreshes;
+class X11Present;
+class X11PresentSource;
 class X11RenderScaler;
 class X11SharedMemory;
 
@@ -18,14 +21,17 @@ class X11SharedMemory;
 // scaled, the server scales the frame onto its place on the window. That place
 // is the form's mapping at the moment of each request, the one its clicks go
 // through: the presenter keeps none of its own, which the screen could leave behind.
+// Made to show frames at the refreshes, it hands each to the server's Present
+// extension for the next vertical blank where the server offers it.
 class X11Presenter {
 public:
     // A presenter for `window`, or nothing where the window's pixels are not
     // laid out as the surface's (0xRRGGBB in 32 bits, in this machine's byte
     // order), the surface is larger than a request can carry, or the server
-    // cannot scale it as `mapping` asks.
+    // cannot scale it as `mapping` asks. `atRefreshes`: frames go at the
+    // vertical blank where the server can show them so.
     static std::unique_ptr<X11Presenter> create(X11SharedMemory& memory, std::uint32_t window, Size surface,
-        const FrameMapping& mapping);
+        const FrameMapping& mapping, bool atRefreshes);
     ~X11Presenter();
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
@@ -40,6 +46,8 @@ public:
     void fill(const Rect& area, Pixel color);
     // Sends what was asked so far to the server now.
     void flush();
+    // The refreshes the frames are shown at, where the server tells of them.
+    DisplayRefreshes* refreshes() const;
 
 private:
     X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface,
@@ -54,6 +62,9 @@ private:
     std::uint8_t m_depth;
     Size m_surface;
     std::unique_ptr<X11RenderScaler> m_scaler;
+    // Both or neither: frames at the vertical blank.
+    std::unique_ptr<X11Present> m_present;
+    std::unique_ptr<X11PresentSource> m_presentSource;
 };
 
 } // namespace platform
