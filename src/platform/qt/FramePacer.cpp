@@ -86,7 +86,7 @@ void FramePacer::refreshReported(DisplayRefreshes& display)
     const std::int64_t coming = nextRefresh(woken);
     if (!display.frameWaiting()) {
         showForms(coming);
-    } else if (coming - woken > m_period / 2) {
+    } else if (coming - woken > m_period / 4) {
         // The frame before has not been shown yet, or its notice is still on
         // its way: looked for again soon, while there is time to compose.
         m_due = woken + LookAgain;

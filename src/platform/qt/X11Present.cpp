@@ -99,6 +99,7 @@ void X11Present::show(std::uint32_t pixmap, const Rect& area)
         target, 0, 0, 0, nullptr);
     xcb_flush(m_connection);
     m_waiting = m_serial;
+    m_waitingFor = target;
     m_waitingSince = FramePacer::now();
 }
 
@@ -113,7 +114,12 @@ std::optional<DisplayRefreshes::Refresh> X11Present::latest()
 bool X11Present::frameWaiting()
 {
     collect();
-    if (m_waiting && FramePacer::now() - m_waitingSince > LongestWait)
+    if (!m_waiting)
+        return false;
+    // A frame still not shown a refresh after its own is late: the next one
+    // goes for the coming refresh in its stead, and the server shows the newer.
+    const std::optional<std::uint64_t> counter = counterNow();
+    if ((counter && *counter > m_waitingFor) || FramePacer::now() - m_waitingSince > LongestWait)
         m_waiting.reset();
     return m_waiting.has_value();
 }

@@ -50,6 +50,8 @@ private:
     std::uint32_t m_serial = 0;
     // The serial of the frame that waits for its refresh, if one does.
     std::optional<std::uint32_t> m_waiting;
+    // The refresh it is for, and when it was handed over.
+    std::uint64_t m_waitingFor = 0;
     std::int64_t m_waitingSince = 0;
     // The newest refresh the server told of: its counter and time.
     std::optional<std::uint64_t> m_counter;
