@@ -1,6 +1,7 @@
 #include "platform/qt/FramePacer.h"
 
 #include "platform/component/Form.h"
+#include "platform/qt/RefreshStep.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,11 +12,6 @@ namespace {
 
 // Where the window system names no rate, or one past belief.
 constexpr double UsualRefreshRate = 60.0;
-// How long after a refresh its notice is looked for: the server sends it as
-// the frame goes on screen, and reading it takes a moment more.
-constexpr std::int64_t AfterRefresh = 2'000;
-// How soon to look again for the notice of a frame still waiting.
-constexpr std::int64_t LookAgain = 1'000;
 
 } // namespace
 
@@ -76,27 +72,13 @@ void FramePacer::refreshReported(DisplayRefreshes& display)
     const std::optional<DisplayRefreshes::Refresh> reported = display.latest();
     if (reported && reported->period > 0)
         m_period = reported->period;
-    const std::int64_t woken = now();
-    // The refreshes to come, as the latest reported one sets them; before any
-    // is reported, the grid of the rate the window system names.
-    const std::int64_t origin = reported ? reported->time : m_due;
-    const auto nextRefresh = [&](std::int64_t after) {
-        return after < origin ? origin : origin + ((after - origin) / m_period + 1) * m_period;
-    };
-    const std::int64_t coming = nextRefresh(woken);
-    if (!display.frameWaiting()) {
-        showForms(coming);
-    } else if (coming - woken > m_period / 4) {
-        // The frame before has not been shown yet, or its notice is still on
-        // its way: looked for again soon, while there is time to compose.
-        m_due = woken + LookAgain;
-        sleepUntilDue();
-        return;
-    }
-    // Otherwise this refresh is skipped: a frame is never queued behind another.
+    const RefreshStep step = RefreshStep::at(now(), reported, m_due, m_period, display.frameWaiting());
+    if (step.composeFor)
+        showForms(*step.composeFor);
     if (m_forms.empty())
         return;
-    m_due = nextRefresh(now()) + AfterRefresh;
+    // Composing past the refresh it was for wakes the pacer at once for the next.
+    m_due = step.wakeAt;
     sleepUntilDue();
 }
 
