@@ -81,7 +81,7 @@ X11Present::~X11Present()
     xcb_xfixes_destroy_region(m_connection, m_region);
 }
 
-void X11Present::show(std::uint32_t pixmap, const Rect& area)
+void X11Present::show(std::uint32_t pixmap, const Rect& area, bool drawnMeanwhile)
 {
     if (area.right <= area.left || area.bottom <= area.top)
         return;
@@ -100,6 +100,7 @@ void X11Present::show(std::uint32_t pixmap, const Rect& area)
     xcb_flush(m_connection);
     m_waiting = m_serial;
     m_waitingFor = target;
+    m_waitingDrawnMeanwhile = drawnMeanwhile;
     m_waitingSince = FramePacer::now();
 }
 
@@ -119,7 +120,8 @@ bool X11Present::frameWaiting()
     // A frame still not shown a refresh after its own is late: the next one
     // goes for the coming refresh in its stead, and the server shows the newer.
     const std::optional<std::uint64_t> counter = counterNow();
-    if ((counter && *counter > m_waitingFor) || FramePacer::now() - m_waitingSince > LongestWait)
+    const bool late = !m_waitingDrawnMeanwhile && counter && *counter > m_waitingFor;
+    if (late || FramePacer::now() - m_waitingSince > LongestWait)
         m_waiting.reset();
     return m_waiting.has_value();
 }

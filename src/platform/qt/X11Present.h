@@ -26,9 +26,11 @@ public:
     X11Present& operator=(const X11Present&) = delete;
 
     // Shows `area` of `pixmap` at the same place of the window at the next
-    // vertical blank. The server copies it then: the pixmap may be drawn on
-    // again once the frame is no longer waiting.
-    void show(std::uint32_t pixmap, const Rect& area);
+    // vertical blank. The server copies it then. A pixmap `drawnMeanwhile`
+    // (shared memory this process draws on) holds back the next frame until
+    // shown, for that drawing would change it; any other frame only until a
+    // refresh after its own, when the next goes in its stead.
+    void show(std::uint32_t pixmap, const Rect& area, bool drawnMeanwhile);
 
     std::optional<Refresh> latest() override;
     bool frameWaiting() override;
@@ -50,8 +52,10 @@ private:
     std::uint32_t m_serial = 0;
     // The serial of the frame that waits for its refresh, if one does.
     std::optional<std::uint32_t> m_waiting;
-    // The refresh it is for, and when it was handed over.
+    // The refresh it is for, whether it is read then from what this process
+    // draws on, and when it was handed over.
     std::uint64_t m_waitingFor = 0;
+    bool m_waitingDrawnMeanwhile = false;
     std::int64_t m_waitingSince = 0;
     // The newest refresh the server told of: its counter and time.
     std::optional<std::uint64_t> m_counter;

@@ -31,6 +31,9 @@ public:
     // nothing where the pixmap cannot be made for a new mapping.
     std::optional<Rect> draw(const Rect& area, const FrameMapping& mapping);
     std::uint32_t pixmap() const { return m_pixmap; }
+    // Whether the pixmap is the shared memory itself, which the server reads
+    // only as it shows the frame.
+    bool shared() const { return !m_scaler; }
 
 private:
     X11PresentSource(X11SharedMemory& memory, std::uint32_t window, std::uint32_t visual, std::uint8_t depth, Size surface);

@@ -108,7 +108,7 @@ void X11Presenter::put(const Rect& area, const FrameMapping& mapping)
 {
     if (m_present) {
         if (const std::optional<Rect> shown = m_presentSource->draw(area, mapping)) {
-            m_present->show(m_presentSource->pixmap(), *shown);
+            m_present->show(m_presentSource->pixmap(), *shown, m_presentSource->shared());
             return;
         }
         // No pixmap for the screen as it is now: copied at once from here on.
