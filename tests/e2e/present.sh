@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Frames between ticks shown at the display's vertical blank through the X
+# Frames between ticks paced by the display's vertical blank through the X
 # server's Present extension, on a private 1920 x 1080 X server (Xvfb offers
 # Present with a refresh of 60 a second), the game on a busy level with fire
 # held and busy loops on every core.
 #   present.sh PROGRAM FRAME-TIMES-TOOL SCENARIO
 # Scenarios:
-#   smooth-fit              smooth motion scaled to fit: the window shows far
-#                           more than 20 frames a second, and they reach it
-#                           through Present
-#   predicted-none          the same for predicted motion, unscaled
+#   predicted-none          predicted motion, unscaled: the window shows far
+#                           more than 20 frames a second, and they reach it as
+#                           pixmaps shown at the vertical blank
+#   smooth-fit              smooth motion scaled to fit: as many frames, each
+#                           drawn after a vertical blank the server told of
 #   smooth-without-present  smooth in fit where Present is not to be used
 #                           (VANTOR_NO_PRESENT=1): as many frames, none of them
-#                           through Present, all copied at once
+#                           paced by Present
 #   tick                    tick mode keeps its one frame a tick, copied at once
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -58,22 +59,27 @@ on_exit 'xdotool keyup space 2>/dev/null'
 seconds=5
 line=$("$frame_times" "$game" "$seconds") || fail "frame_times could not watch the game window"
 echo "$scale $motion: $line"
-read -r shown presented < <(sed -E 's#^([0-9.]+) frames/s;.*; ([0-9.]+)/s presented$#\1 \2#' <<<"$line")
-[ -n "$presented" ] || fail "frame_times wrote no count: $line"
+counts='^([0-9.]+) frames/s;.*; ([0-9.]+)/s presented, ([0-9.]+)/s paced$'
+[[ $line =~ $counts ]] || fail "frame_times wrote no counts: $line"
+shown=${BASH_REMATCH[1]} presented=${BASH_REMATCH[2]} paced=${BASH_REMATCH[3]}
 below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 case $scenario in
-smooth-fit | predicted-none)
+predicted-none)
   ! below "$shown" 30 || fail "only $shown frames a second shown in $motion"
-  ! below "$presented" 30 || fail "only $presented frames a second through Present, of $shown shown"
+  ! below "$presented" 30 || fail "only $presented frames a second shown at the vertical blank, of $shown"
+  ;;
+smooth-fit)
+  ! below "$shown" 30 || fail "only $shown frames a second shown in $motion"
+  ! below "$paced" 30 || fail "only $paced frames a second paced by the vertical blank, of $shown"
   ;;
 smooth-without-present)
   ! below "$shown" 30 || fail "only $shown frames a second shown in $motion without Present"
-  [ "$presented" = 0.0 ] || fail "$presented frames a second went through Present though it was not to be used"
+  [ "$presented $paced" = "0.0 0.0" ] || fail "$presented and $paced frames a second went through Present though it was not to be used"
   ;;
 tick)
   below "$shown" 22 || fail "$shown frames a second in tick mode, more than one a tick"
   ! below "$shown" 10 || fail "only $shown frames a second in tick mode"
-  [ "$presented" = 0.0 ] || fail "$presented frames a second went through Present in tick mode"
+  [ "$presented $paced" = "0.0 0.0" ] || fail "$presented and $paced frames a second went through Present in tick mode"
   ;;
 esac
 stop_busy_load || true

@@ -19,6 +19,8 @@ constexpr std::int64_t FarthestBelievedTime = 1'000'000;
 // Between 1000 and 1 refreshes a second.
 constexpr std::int64_t ShortestPeriod = 1'000;
 constexpr std::int64_t LongestPeriod = 1'000'000;
+// How many refreshes a measure of the period spans at most.
+constexpr std::uint64_t MeasuredRefreshes = 600;
 // A frame the server has not told of by then is taken as lost, so that the
 // motion never stops waiting for it (a window the server stopped showing).
 constexpr std::int64_t LongestWait = 100'000;
@@ -81,7 +83,7 @@ X11Present::~X11Present()
     xcb_xfixes_destroy_region(m_connection, m_region);
 }
 
-void X11Present::show(std::uint32_t pixmap, const Rect& area, bool drawnMeanwhile)
+void X11Present::show(std::uint32_t pixmap, const Rect& area)
 {
     if (area.right <= area.left || area.bottom <= area.top)
         return;
@@ -91,17 +93,36 @@ void X11Present::show(std::uint32_t pixmap, const Rect& area, bool drawnMeanwhil
     xcb_xfixes_set_region(m_connection, m_region, 1, &rectangle);
     // Serials only tell frames apart: they wrap, as unsigned numbers do.
     m_serial += 1u;
-    // The refresh after the current one; before the server has told of any, the next it has.
-    const std::optional<std::uint64_t> counter = counterNow();
-    const std::uint64_t target = counter ? *counter + 1 : 0;
+    const std::uint64_t target = nextCounter();
     // Copied, never flipped: the pixmap stays ours to draw on once shown.
     xcb_present_pixmap(m_connection, m_window, pixmap, m_serial, 0, m_region, 0, 0, 0, 0, 0, XCB_PRESENT_OPTION_COPY,
         target, 0, 0, 0, nullptr);
     xcb_flush(m_connection);
+    waitFor(target, true);
+}
+
+void X11Present::paceNext()
+{
+    collect();
+    m_serial += 1u;
+    const std::uint64_t target = nextCounter();
+    xcb_present_notify_msc(m_connection, m_window, m_serial, target, 0, 0);
+    xcb_flush(m_connection);
+    waitFor(target, false);
+}
+
+void X11Present::waitFor(std::uint64_t target, bool untilShown)
+{
     m_waiting = m_serial;
     m_waitingFor = target;
-    m_waitingDrawnMeanwhile = drawnMeanwhile;
+    m_waitingUntilShown = untilShown;
     m_waitingSince = FramePacer::now();
+}
+
+std::uint64_t X11Present::nextCounter() const
+{
+    const std::optional<std::uint64_t> counter = counterNow();
+    return counter ? *counter + 1 : 0;
 }
 
 std::optional<DisplayRefreshes::Refresh> X11Present::latest()
@@ -117,10 +138,10 @@ bool X11Present::frameWaiting()
     collect();
     if (!m_waiting)
         return false;
-    // A frame still not shown a refresh after its own is late: the next one
-    // goes for the coming refresh in its stead, and the server shows the newer.
+    // A frame drawn at once waits at most until the refresh after its own:
+    // the server told of none by then is late, and the next frame goes.
     const std::optional<std::uint64_t> counter = counterNow();
-    const bool late = !m_waitingDrawnMeanwhile && counter && *counter > m_waitingFor;
+    const bool late = !m_waitingUntilShown && counter && *counter > m_waitingFor;
     if (late || FramePacer::now() - m_waitingSince > LongestWait)
         m_waiting.reset();
     return m_waiting.has_value();
@@ -133,7 +154,7 @@ void X11Present::collect()
         if (reinterpret_cast<const xcb_ge_generic_event_t*>(event)->event_type != XCB_PRESENT_EVENT_COMPLETE_NOTIFY)
             continue;
         const auto* notice = reinterpret_cast<const xcb_present_complete_notify_event_t*>(event);
-        if (notice->kind == XCB_PRESENT_COMPLETE_KIND_PIXMAP && m_waiting == notice->serial)
+        if (m_waiting == notice->serial)
             m_waiting.reset();
         // A frame the server dropped for a newer one tells of no refresh.
         if (notice->mode == XCB_PRESENT_COMPLETE_MODE_SKIP)
@@ -142,16 +163,31 @@ void X11Present::collect()
         const std::int64_t now = FramePacer::now();
         if (time > now + FarthestBelievedTime || time < now - FarthestBelievedTime)
             continue;
-        if (m_counter && notice->msc > *m_counter) {
-            const std::int64_t period = (time - m_refresh.time) / static_cast<std::int64_t>(notice->msc - *m_counter);
-            if (period >= ShortestPeriod && period <= LongestPeriod)
-                m_refresh.period = period;
-        }
-        if (!m_counter || notice->msc >= *m_counter) {
-            m_counter = notice->msc;
-            m_refresh.time = time;
-        }
+        if (m_counter && notice->msc < *m_counter)
+            continue;
+        m_counter = notice->msc;
+        m_refresh.time = time;
+        measurePeriod(notice->msc, time);
     }
+}
+
+// A notice comes as late as the server was busy: the period is measured from
+// one far back, over many refreshes, so that a late one hardly moves it.
+void X11Present::measurePeriod(std::uint64_t counter, std::int64_t time)
+{
+    if (!m_periodFrom || counter < m_periodFrom->counter) {
+        m_periodFrom = Since { counter, time };
+        return;
+    }
+    const std::uint64_t refreshes = counter - m_periodFrom->counter;
+    if (refreshes == 0 || refreshes > MeasuredRefreshes * 2)
+        return;
+    const std::int64_t period = (time - m_periodFrom->time) / static_cast<std::int64_t>(refreshes);
+    if (period >= ShortestPeriod && period <= LongestPeriod)
+        m_refresh.period = period;
+    // Far enough back: measured from here on, following a display whose rate changed.
+    if (refreshes >= MeasuredRefreshes)
+        m_periodFrom = Since { counter, time };
 }
 
 std::optional<std::uint64_t> X11Present::counterNow() const

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
 class DisplayRefreshes;
 class X11Present;
-class X11PresentSource;
 class X11RenderScaler;
 class X11SharedMemory;
 
@@ -21,8 +21,11 @@ class X11SharedMemory;
 // scaled, the server scales the frame onto its place on the window. That place
 // is the form's mapping at the moment of each request, the one its clicks go
 // through: the presenter keeps none of its own, which the screen could leave behind.
-// Made to show frames at the refreshes, it hands each to the server's Present
-// extension for the next vertical blank where the server offers it.
+// Made to show frames at the refreshes, it paces them by the server's Present
+// extension where the server offers it: unscaled, each frame is a pixmap of
+// the shared segment that the server shows at the next vertical blank, tear
+// free; scaled, each is drawn at once after the vertical blank the pacer woke
+// for, as a pixmap it would cost a copy of the whole screen more a frame.
 class X11Presenter {
 public:
     // A presenter for `window`, or nothing where the window's pixels are not
@@ -53,6 +56,8 @@ private:
     X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface,
         std::unique_ptr<X11RenderScaler> scaler);
 
+    // The part of `area` that lies on the surface.
+    Rect onSurface(const Rect& area) const;
     // Unscaled: the surface at the window's top-left corner.
     void putUnscaled(const Rect& area);
 
@@ -62,9 +67,13 @@ private:
     std::uint8_t m_depth;
     Size m_surface;
     std::unique_ptr<X11RenderScaler> m_scaler;
-    // Both or neither: frames at the vertical blank.
-    std::unique_ptr<X11Present> m_present;
-    std::unique_ptr<X11PresentSource> m_presentSource;
+    // Frames at the vertical blank: the server's Present and, unscaled, the
+    // pixmap of the segment it shows them from.
+    struct AtRefreshes {
+        std::unique_ptr<X11Present> present;
+        std::uint32_t segmentPixmap = 0;
+    };
+    std::optional<AtRefreshes> m_atRefreshes;
 };
 
 } // namespace platform
