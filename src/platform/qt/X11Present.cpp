@@ -19,7 +19,7 @@ constexpr std::int64_t FarthestBelievedTime = 1'000'000;
 // Between 1000 and 1 refreshes a second.
 constexpr std::int64_t ShortestPeriod = 1'000;
 constexpr std::int64_t LongestPeriod = 1'000'000;
-// How many refreshes a measure of the period spans at most.
+// How many refreshes a measure of the period spans before it starts again.
 constexpr std::uint64_t MeasuredRefreshes = 600;
 // A frame the server has not told of by then is taken as lost, so that the
 // motion never stops waiting for it (a window the server stopped showing).
@@ -180,7 +180,7 @@ void X11Present::measurePeriod(std::uint64_t counter, std::int64_t time)
         return;
     }
     const std::uint64_t refreshes = counter - m_periodFrom->counter;
-    if (refreshes == 0 || refreshes > MeasuredRefreshes * 2)
+    if (refreshes == 0)
         return;
     const std::int64_t period = (time - m_periodFrom->time) / static_cast<std::int64_t>(refreshes);
     if (period >= ShortestPeriod && period <= LongestPeriod)
