@@ -1,5 +1,9 @@
 # Writes OUTPUT, a C++ source that holds the bytes of every file in FILES and
-# answers embeddedAsset("name") with them (name = the file's base name).
+# answers FUNCTION("name") with them (name = the file's base name); FUNCTION
+# is embeddedAsset unless given.
+if(NOT FUNCTION)
+  set(FUNCTION embeddedAsset)
+endif()
 string(REPLACE "|" ";" FILES "${FILES}")
 set(body "")
 set(table "")
@@ -28,7 +32,7 @@ ${table}    {\"\", {}},
 };
 } // namespace
 
-std::span<const std::uint8_t> embeddedAsset(std::string_view name)
+std::span<const std::uint8_t> ${FUNCTION}(std::string_view name)
 {
     for (const auto& [fileName, bytes] : files)
         if (fileName == name)

@@ -1,11 +1,18 @@
 #include "commandline/CommandLine.h"
 #include "commandline/FileSizeLimit.h"
 #include "commandline/LanguageOption.h"
+#include "game/Music.h"
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
 #include "platform/component/Application.h"
+#include "platform/component/Error.h"
 #include "platform/drawing/Scaling.h"
+#include "platform/folders/UserFolders.h"
 #include "platform/qt/QtBackend.h"
+#include "replay/Playable.h"
+#include "replay/Recorder.h"
+#include "replay/ReplayFolder.h"
+#include "replay/Watcher.h"
 #include "settings/ReadSettings.h"
 #include "settings/SettingsFile.h"
 #include "texts/Texts.h"
@@ -32,8 +39,22 @@ int main(int argc, char** argv)
     commandLine.addValue("--motion", "MODE",
         "tick (a frame a tick, the default), smooth (between ticks, up to 50 ms late) or predicted (ahead of the last tick)",
         motion, { platform::MotionModeNames.begin(), platform::MotionModeNames.end() });
+    std::optional<std::string> replayFile;
+    commandLine.addValue("--replay", "FILE", "show the replay FILE of a level played before; P pauses, Escape ends",
+        replayFile);
     if (auto status = commandLine.read(argc, argv, std::cout, std::cerr))
         return *status;
+    // A replay that cannot be shown is told before any window opens.
+    std::optional<replay::Replay> watched;
+    if (replayFile) {
+        try {
+            watched = replay::readReplayFile(*replayFile);
+            replay::requirePlayable(*watched);
+        } catch (const platform::Error& e) {
+            std::fprintf(stderr, "ProjectVantor: %s: %s\n", replayFile->c_str(), e.what());
+            return 2;
+        }
+    }
     settings::Settings settings;
     if (const auto file = settings::settingsFilePath())
         settings = settings::readSettings(*file, "ProjectVantor", std::cerr);
@@ -45,7 +66,8 @@ int main(int argc, char** argv)
     if (motion)
         settings.display.motion = platform::motionModeNamed(*motion).value_or(settings.display.motion);
     // The windows read their texts when they are made.
-    texts::chooseLanguage(language.given().value_or(settings.game.language));
+    // A replay is shown with the pictures of the run.
+    texts::chooseLanguage(watched ? watched->language : language.given().value_or(settings.game.language));
     // Without a display Qt would end the program with an abort and several lines of its own.
     if (!commandLine.windowSystemChosen() && !platform::QtBackend::displayNamed()) {
         std::fputs("ProjectVantor: no display to show the game on (DISPLAY is not set).\n", stderr);
@@ -57,12 +79,26 @@ int main(int argc, char** argv)
     backend.setKeyBindings(platform::KeyBindings(settings.keys.table));
     // Before the sound: SDL starts its parts on one thread at a time.
     backend.enableGamepads({ .rumble = settings.gamepad.rumble }, "ProjectVantor");
-    if (!mute && !settings.sound.mute && !settings.sound.volume.silent() && !SoundMutedByEnvironment())
+    if (!mute && !settings.sound.mute && !settings.sound.volume.silent() && !SoundMutedByEnvironment()) {
         backend.enableSound("ProjectVantor", settings.sound.volume);
+        if (settings.sound.music)
+            backend.enableMusic(settings.sound.musicVolume);
+    }
+    if (const auto data = platform::dataHome())
+        LookForOwnMusicIn(*data / "vantor" / "music");
     platform::Application application(backend, platform::applicationTitle(argc > 0 ? argv[0] : "ProjectVantor"));
+    if (watched) {
+        // The game window alone, the main window; nothing is saved or recorded.
+        application.createForm(Form1);
+        replay::Watcher watcher(*Form1, *watched);
+        return application.run();
+    }
     // The title window is created first, which makes it the main window.
     application.createForm(Form2);
     application.createForm(Form1);
     Form1->PauseWhenInactive = settings.game.pauseWhenInactive;
+    std::optional<replay::Recorder> recorder;
+    if (settings.game.replays)
+        recorder.emplace(*Form1, [](const replay::Replay& played) { replay::keepInReplayFolder(played, std::cerr); });
     return application.run();
 }

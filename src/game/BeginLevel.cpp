@@ -101,4 +101,6 @@ void TForm1::BeginLevel()
     }
     LevelFile.close();
     EnemyCount = k - 1;
+    if (Tap != nullptr)
+        Tap->levelLoaded();
 }

@@ -1,9 +1,11 @@
+#include "game/Music.h"
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
 
 void TForm1::FormShow()
 {
     NewWorld();
+    PlayLevelMusic(Level);
     BeginLevel();
     SpaceTimer.setEnabled(true);
     FTimer.setEnabled(true);

@@ -1,3 +1,4 @@
+#include "game/Music.h"
 #include "game/Sounds.h"
 #include "game/UnitVantor.h"
 #include "game/UnitVantor2.h"
@@ -80,6 +81,7 @@ void TForm1::FormKeyUp(std::uint16_t key, ShiftState)
         break;
     case KeyP:
         SpaceTimer.setEnabled(!SpaceTimer.enabled());
+        PauseLevelMusic(!SpaceTimer.enabled());
         break;
     default:
         break;
@@ -90,8 +92,10 @@ void TForm1::FormKeyUp(std::uint16_t key, ShiftState)
 // play goes on behind them as it always has.
 void TForm1::FormKeyboardLost(KeyboardLoss where)
 {
-    if (PauseWhenInactive && where == KeyboardLoss::OtherProgram && SpaceTimer.enabled())
+    if (PauseWhenInactive && where == KeyboardLoss::OtherProgram && SpaceTimer.enabled()) {
         SpaceTimer.setEnabled(false);
+        PauseLevelMusic(true);
+    }
 }
 
 void TForm1::EnterAction()
@@ -109,6 +113,7 @@ void TForm1::EnterAction()
     // starts the next level; after a loss or in a pause, the same one again.
     gamefiles::SaveProgress(Level, LevelCount);
     ResetWorld();
+    PlayLevelMusic(Level);
     BeginLevel();
     SpaceTimer.setEnabled(true);
 }

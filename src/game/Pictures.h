@@ -15,7 +15,9 @@ platform::PictureId ship();
 platform::PictureId of(const TEnemy& enemy);
 // An enemy's explosion, apart from the enemy itself.
 platform::PictureId blastOf(const TEnemy& enemy);
-// A player shot or an enemy shot by its slot.
+// A player shot or an enemy shot by its slot and the shot the slot holds.
 platform::PictureId of(const TShoot& shot);
+// `slot` takes a new shot: its picture is no longer the shot's before.
+void refill(const TShoot& slot);
 
 } // namespace pictures

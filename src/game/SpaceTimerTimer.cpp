@@ -1,3 +1,4 @@
+#include "game/Music.h"
 #include "game/Pictures.h"
 #include "game/Sounds.h"
 #include "game/UnitVantor.h"
@@ -279,6 +280,7 @@ void endLevelWhenLastEnemyIsGone(TForm1& form)
     const int message = Level > LevelCount ? AllLevelsDoneMessage : LevelDoneMessage;
     form.MessageList.draw(form.canvas(), MessageX, MessageY, message);
     PlaySound(Level > LevelCount ? Sound::AllLevelsDone : Sound::LevelDone);
+    FadeOutLevelMusic();
 }
 
 } // namespace
@@ -300,6 +302,7 @@ void TForm1::SpaceTimerTimer()
     if (Player.Health <= 0) {
         Player.Explode();
         PlaySound(Sound::ShipLost);
+        FadeOutLevelMusic();
         platform::rumble(platform::Rumble::Long);
     }
     flyEnemies(*this, canvas);

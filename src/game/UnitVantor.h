@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/HandlerTap.h"
 #include "game/Sounds.h"
 #include "game/World.h"
 #include "gamefiles/TextFile.h"
@@ -35,6 +36,8 @@ public:
     platform::Bitmap FrameBand { BackBufferWidth, platform::DeferredDrawing::BandRows };
     // The player's choice: play pauses when another program takes the keyboard.
     bool PauseWhenInactive = false;
+    // Sees every event the handlers receive (the replay recorder); none by default.
+    HandlerTap* Tap = nullptr;
 
     void FormShow();
     void FormClose();
@@ -52,6 +55,9 @@ public:
 
 private:
     void EnterAction();
+    // Runs `handler` for `event` with the tap looking on.
+    template<class Handler>
+    void Tapped(const HandlerEvent& event, Handler&& handler);
     void ShotSound(Sound sound);
 };
 

@@ -1,5 +1,6 @@
 #include "game/UnitVantor2.h"
 #include "game/Assets.h"
+#include "game/Music.h"
 #include "game/Sounds.h"
 #include "game/UnitVantor.h"
 #include "gamefiles/Progress.h"
@@ -30,12 +31,15 @@ TForm2::TForm2()
     Image1 = addPicture(*this, { 0, 0, 1024, 768 }, "title-background.jpg");
     Image2 = addPicture(*this, { 72, 416, 72 + 322, 416 + 143 }, texts::chosenTexts().playPicture);
     Image3 = addPicture(*this, { 64, 576, 64 + 322, 576 + 143 }, texts::chosenTexts().exitPicture);
+    onShow = [this] { FormShow(); };
     Image2->onClick = [this] { Image2Click(); };
     Image3->onClick = [this] { Image3Click(); };
     // A pad's A and Start play; the title has nothing else for them.
     padScene = [] { return platform::PadScene::Menu; };
     padConfirm = Image2;
 }
+
+void TForm2::FormShow() { PlayTitleMusic(); }
 
 void TForm2::Image2Click()
 {

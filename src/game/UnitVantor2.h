@@ -12,6 +12,7 @@ public:
     platform::PictureBox* Image2 = nullptr;
     platform::PictureBox* Image3 = nullptr;
 
+    void FormShow();
     void Image2Click();
     void Image3Click();
 };

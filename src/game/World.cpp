@@ -68,6 +68,7 @@ void TEnemy::Fire() const
     shot.Active = 1;
     shot.Damage = ShotDamage;
     shot.SpeedX = wrap::mul(ShotSpeedFactor, SpeedX);
+    pictures::refill(shot);
     ++EnemyShotCursor;
     if (EnemyShotCursor > EnemyShotCount)
         EnemyShotCursor = 1;
@@ -136,6 +137,7 @@ void PlacePlayerShot(PlayerShot kind)
     shot.Frame = torpedo ? 2 : 0;
     shot.Damage = torpedo ? TorpedoDamage : LaserDamage;
     shot.Active = 1;
+    pictures::refill(shot);
     if (torpedo)
         --Player.Torpedoes;
     ++ShotCursor;

@@ -4,6 +4,7 @@
 #include "leveltool/LevelCheck.h"
 #include "leveltool/Preview.h"
 #include "leveltool/ProgressLine.h"
+#include "leveltool/ReplayCheck.h"
 #include "leveltool/Simulation.h"
 #include "platform/component/Error.h"
 #include "platform/drawing/PictureFiles.h"
@@ -27,6 +28,7 @@ constexpr std::size_t ShownFindings = 50;
 const char* const Usage = R"(usage: vantor-level check FILE...
        vantor-level simulate FILE [--json]
        vantor-level preview FILE -o OUT.png [--frames SECONDS,...]
+       vantor-level replay FILE
 
 check     reports each line the game would refuse, as FILE:LINE: error: ...,
           and what loads but cannot play well, as FILE:LINE: warning: ...
@@ -35,6 +37,10 @@ check     reports each line the game would refuse, as FILE:LINE: error: ...,
 simulate  plays the level with nobody at the keys and with the autopilot
 preview   draws the level as a strip map with frames of play below it
           (default: a frame every 10 seconds)
+replay    plays a replay of the game again, on the level files of the
+          working folder, and tells how the level ended
+          exit status 0 when the world went as in the run, 1 when it went
+          another way, 2 when the replay cannot be read or played here
 )";
 
 int usageError(const std::string& text)
@@ -181,6 +187,22 @@ int preview(const Arguments& args)
     return Clean;
 }
 
+int replay(const Arguments& args)
+{
+    if (args.files.size() != 1)
+        return usageError("replay takes one replay file");
+    if (args.json || !args.output.empty() || args.framesGiven)
+        return usageError("replay takes no options");
+    const std::string& path = args.files.front();
+    const leveltool::ReplayOutcome outcome = leveltool::checkReplay(path);
+    std::printf("%s\n", leveltool::outcomeText(outcome).c_str());
+    if (!outcome.divergedAt)
+        return Clean;
+    std::printf("%s: the world went another way than in the run by second %lld\n", path.c_str(),
+                static_cast<long long>(*outcome.divergedAt));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -203,6 +225,8 @@ int main(int argc, char** argv)
             return simulate(args);
         if (command == "preview")
             return preview(args);
+        if (command == "replay")
+            return replay(args);
         return usageError("unknown command " + command);
     } catch (const platform::Error& e) {
         const std::string file = args.files.empty() ? std::string() : args.files.front() + ": ";

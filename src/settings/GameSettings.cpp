@@ -24,6 +24,7 @@ void GameSettings::read(const SettingsGroup& group)
             group.complain("language", "'" + *text + "' is not one of ru, en");
     }
     readFlag(group, "pause-when-inactive", pauseWhenInactive);
+    readFlag(group, "replays", replays);
 }
 
 } // namespace settings

@@ -19,6 +19,8 @@ struct GameSettings {
     texts::Language language = texts::Language::Russian;
     // pause-when-inactive=true|false: pause when another program takes the keyboard.
     bool pauseWhenInactive = false;
+    // replays=true|false: keep a replay of every level played.
+    bool replays = true;
 
     void read(const SettingsGroup& group);
 };

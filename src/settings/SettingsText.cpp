@@ -17,8 +17,11 @@ std::vector<SettingText> textsOf(const Settings& settings)
         texts.push_back({ KeySettings::Group, std::string(info.key), settings.keys[info.action].text() });
     texts.push_back({ GameSettings::Group, "language", std::string(nameOf(settings.game.language)) });
     texts.push_back({ GameSettings::Group, "pause-when-inactive", std::string(flagText(settings.game.pauseWhenInactive)) });
+    texts.push_back({ GameSettings::Group, "replays", std::string(flagText(settings.game.replays)) });
     texts.push_back({ SoundSettings::Group, "volume", std::to_string(settings.sound.volume.percent()) });
     texts.push_back({ SoundSettings::Group, "mute", std::string(flagText(settings.sound.mute)) });
+    texts.push_back({ SoundSettings::Group, "music", std::string(flagText(settings.sound.music)) });
+    texts.push_back({ SoundSettings::Group, "music-volume", std::to_string(settings.sound.musicVolume.percent()) });
     texts.push_back({ GamepadSettings::Group, "rumble", std::string(flagText(settings.gamepad.rumble)) });
     return texts;
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -91,7 +92,8 @@ SettingsDialog::SettingsDialog(std::filesystem::path file, const settings::Setti
 void SettingsDialog::orderTabs(QWidget* close)
 {
     // Down the left column, then the keys, then the buttons: as they are seen.
-    std::vector<QWidget*> order { m_scale, m_motion, m_screen, m_language, m_pause, m_volume, m_test, m_mute, m_rumble };
+    std::vector<QWidget*> order { m_scale, m_motion, m_screen, m_language, m_pause, m_replays, m_volume, m_test,
+        m_music, m_musicVolume, m_mute, m_rumble };
     order.insert(order.end(), m_keys.begin(), m_keys.end());
     order.insert(order.end(), { m_defaults, m_save, close });
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -171,6 +173,9 @@ QWidget* SettingsDialog::gameGroup(const settings::GameSettings& game)
     m_pause = new QCheckBox(tr("Pause &when another window takes the keyboard"));
     m_pause->setChecked(game.pauseWhenInactive);
     form->addRow(m_pause);
+    m_replays = new QCheckBox(tr("&Keep a replay of every level played"));
+    m_replays->setChecked(game.replays);
+    form->addRow(m_replays);
     return group;
 }
 
@@ -191,11 +196,36 @@ QWidget* SettingsDialog::soundGroup(const settings::SoundSettings& sound)
     auto* volumeLabel = new QLabel(tr("&Volume:"));
     volumeLabel->setBuddy(m_volume);
     form->addRow(volumeLabel, volumeRow);
+
+    m_music = new QCheckBox(tr("Bac&kground music"));
+    m_music->setChecked(sound.music);
+    m_musicVolume = new QSlider(Qt::Horizontal);
+    m_musicVolume->setRange(0, platform::Volume::Full);
+    m_musicVolume->setPageStep(10);
+    m_musicVolume->setValue(sound.musicVolume.percent());
+    m_musicVolume->setAccessibleName(tr("Music volume"));
+    m_musicVolume->setToolTip(tr("Music volume, under the sound effects"));
+    auto* musicPercent = new QLabel;
+    const auto showPercent = [musicPercent](int percent) { musicPercent->setText(tr("%1 %").arg(percent)); };
+    showPercent(m_musicVolume->value());
+    connect(m_musicVolume, &QSlider::valueChanged, musicPercent, showPercent);
+    auto* musicRow = new QHBoxLayout;
+    musicRow->addWidget(m_musicVolume);
+    musicRow->addWidget(musicPercent);
+    form->addRow(m_music, musicRow);
+
     m_mute = new QCheckBox(tr("Mut&e every sound"));
     m_mute->setChecked(sound.mute);
-    // Muted, the game plays nothing: neither does the test.
-    test->setEnabled(!sound.mute);
-    connect(m_mute, &QCheckBox::toggled, test, [test](bool muted) { test->setEnabled(!muted); });
+    // Muted, the game plays nothing: neither does the test, and the music's
+    // choices wait until sound comes back.
+    const auto showMuted = [this, test](bool muted) {
+        test->setEnabled(!muted);
+        m_music->setEnabled(!muted);
+        m_musicVolume->setEnabled(!muted && m_music->isChecked());
+    };
+    showMuted(sound.mute);
+    connect(m_mute, &QCheckBox::toggled, this, showMuted);
+    connect(m_music, &QCheckBox::toggled, this, [this] { m_musicVolume->setEnabled(m_music->isChecked() && !m_mute->isChecked()); });
     form->addRow(m_mute);
     return group;
 }
@@ -239,8 +269,11 @@ settings::Settings SettingsDialog::chosen() const
     chosen.keys.table = settings::KeyTable::settle(keys, [](const settings::KeyTable::Undone&) {});
     chosen.game.language = texts::LanguageCodes.at(static_cast<std::size_t>(m_language->currentIndex())).language;
     chosen.game.pauseWhenInactive = m_pause->isChecked();
+    chosen.game.replays = m_replays->isChecked();
     chosen.sound.volume = platform::Volume(m_volume->value());
     chosen.sound.mute = m_mute->isChecked();
+    chosen.sound.music = m_music->isChecked();
+    chosen.sound.musicVolume = platform::Volume(m_musicVolume->value());
     chosen.gamepad.rumble = m_rumble->isChecked();
     return chosen;
 }

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSlider;
 class QSpinBox;
 
 namespace platform {
@@ -56,8 +57,11 @@ private:
     QLabel* m_conflicts = nullptr;
     QComboBox* m_language = nullptr;
     QCheckBox* m_pause = nullptr;
+    QCheckBox* m_replays = nullptr;
     QSpinBox* m_volume = nullptr;
     QCheckBox* m_mute = nullptr;
+    QCheckBox* m_music = nullptr;
+    QSlider* m_musicVolume = nullptr;
     QCheckBox* m_rumble = nullptr;
     QPushButton* m_test = nullptr;
     QPushButton* m_defaults = nullptr;

@@ -238,17 +238,20 @@ TEST(ModuleMusicTest, PlaysAPieceOnAndOn)
     platform::ModuleMusic music(asBytes(bytes), "level10.xm");
     const Module probe = load(bytes);
     const auto length = static_cast<std::size_t>(openmpt_module_get_duration_seconds(probe.get()) * Rate);
-    std::vector<float> out(length + 5 * Rate, 2.0f);
-    music.render(out);
+    std::vector<float> left(length + 5 * Rate, 2.0f);
+    std::vector<float> right(left.size(), 2.0f);
+    music.render(left, right);
     const auto loudest = [](std::span<const float> part) {
         float peak = 0;
         for (float sample : part)
             peak = std::max(peak, std::abs(sample));
         return peak;
     };
-    EXPECT_GT(loudest(std::span(out).first(length)), 0.1f);
-    EXPECT_LT(loudest(std::span(out).first(length)), 1.0f);
-    EXPECT_GT(loudest(std::span(out).last(4 * Rate)), 0.1f) << "the music stopped at the piece's end";
+    for (const std::vector<float>* out : { &left, &right }) {
+        EXPECT_GT(loudest(std::span(*out).first(length)), 0.1f);
+        EXPECT_LT(loudest(std::span(*out).first(length)), 1.0f);
+        EXPECT_GT(loudest(std::span(*out).last(4 * Rate)), 0.1f) << "the music stopped at the piece's end";
+    }
 }
 
 TEST(ModuleMusicTest, AFileThatIsNoModuleNamesItself)

@@ -16,21 +16,26 @@
 #               seen as the game's stream on the server, and the sink plays
 #               the game's sounds; then the server is stopped in the middle
 #               of a game, which goes on and says once that it has no sound.
-# Every scenario runs with a busy loop on every core.
+# Every scenario runs with a busy loop on every core, and with the music off:
+# these are the effects' checks (music.sh has the music's).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=xvfb.sh
 . "$here/xvfb.sh"
 # shellcheck source=busy-load.sh
 . "$here/busy-load.sh"
+# shellcheck source=sound-server.sh
+. "$here/sound-server.sh"
 
 program=$1
 scenario=$2
 
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
-mkdir "$work/Levels" "$work/User" "$work/run"
+mkdir "$work/Levels" "$work/User" "$work/run" "$work/config" "$work/config/vantor" "$work/data"
 chmod 700 "$work/run"
+printf '[sound]\nmusic=false\n' >"$work/config/vantor/vantor.conf"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 start_xvfb
 
 # Eight enemies flying into the ship's laser line while firing: every kind
@@ -49,16 +54,8 @@ printf '1\r\n10' >"$work/User/Userdata.usd"
 export PULSE_SERVER="unix:$work/no-server" XDG_RUNTIME_DIR="$work/run"
 server=""
 if [ "$scenario" = sound-server ]; then
-  mkdir -m 700 "$work/pulse"
-  printf '%s\n' 'load-module module-null-sink sink_name=nothing' 'set-default-sink nothing' \
-    'load-module module-native-protocol-unix auth-anonymous=1' >"$work/pulse/default.pa"
-  XDG_RUNTIME_DIR=$work/pulse HOME=$work/pulse pulseaudio -n -F "$work/pulse/default.pa" \
-    --exit-idle-time=-1 --daemonize=no --log-target=stderr 2>"$E2E_LOGS/pulseaudio.log" &
-  server=$!
-  on_exit 'stop_program "$server"'
-  export PULSE_SERVER="unix:$work/pulse/pulse/native"
-  server_up() { [ -S "$work/pulse/pulse/native" ]; }
-  wait_until "$E2E_WAIT" server_up || fail "the sound server did not start"
+  start_sound_server "$work/pulse"
+  server=$SOUND_SERVER_PID
 fi
 options=()
 case $scenario in
@@ -92,7 +89,7 @@ one_line_said() {
 # sound server lists the game's stream while it is open.
 device_open() {
   if [ -n "$server" ]; then
-    [ -n "$(pactl list short sink-inputs)" ]
+    streams_playing
   else
     grep -qs '^SDLAudio' /proc/"$APP_PID"/task/*/comm
   fi
@@ -115,12 +112,8 @@ screenshot "$shot"
 wait_until "$E2E_WAIT" frames_change || fail "the frames stopped"
 [ -z "$device_checks" ] || wait_until "$E2E_WAIT" device_open || fail "no sound device open while playing"
 if [ -n "$server" ]; then
-  # The server's sink plays the shots and explosions, not silence: its
-  # monitor is read until a loud sample comes, however slowly the recorder
-  # starts.
-  loud=$(timeout "$E2E_WAIT" parec --device=nothing.monitor --format=s16le --channels=1 --raw 2>/dev/null |
-    od -An -v -td2 -w2 | awk '$1 > 1000 || $1 < -1000 { print "loud"; exit }') || true
-  [ "$loud" = loud ] || fail "the sound server's sink heard nothing of the game"
+  # The server's sink plays the shots and explosions, not silence.
+  sink_heard || fail "the sound server's sink heard nothing of the game"
 fi
 xdotool keyup space
 kill -0 "$APP_PID" || fail "the game ended while playing"

@@ -1,10 +1,14 @@
 #include "ShippedData.h"
 #include "autopilot/Flight.h"
+#include "platform/drawing/Motion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,6 +210,164 @@ TEST(MotionPlay, AShotFiredAndAnExplosionShowWhereTheirTickPutThem)
         };
         run.backend().advance(40 * TickMilliseconds);
         EXPECT_TRUE(shotSeen && blastSeen) << platform::nameOf(mode);
+    }
+}
+
+// One level record of an enemy that fires: `interval` ticks between its
+// shots, which fly `shotFactor` times its own speed and do no harm.
+std::string firingRecord(int x, int y, int speedX, int shotFactor, int interval)
+{
+    std::string record;
+    for (int field : { x, y, 50, 0, speedX, 0, 0, 0, shotFactor, interval })
+        record += std::to_string(field) + "\r\n";
+    return record;
+}
+
+struct Place {
+    std::int64_t x;
+    std::int64_t y;
+};
+
+// Follows one shot slot tick by tick, to find the tick that first draws a new
+// shot put into it, and where the slot's shot before was drawn.
+class SlotWatch {
+public:
+    explicit SlotWatch(const TShoot& slot)
+        : m_slot(slot)
+    {
+    }
+
+    // Called after each tick: whether this tick drew the slot's new shot for the first time.
+    bool newShotDrawn()
+    {
+        const bool drawn = m_placed;
+        m_placed = false;
+        // A shot is drawn before its move: the tick drew it where it was
+        // before the tick, and the next tick draws it where it is now.
+        if (m_next && (m_slot.X != m_next->x + m_slot.SpeedX || m_slot.Y != m_next->y)) {
+            m_placed = true;
+            from = *m_next;
+            to = Place { m_slot.X, m_slot.Y };
+        }
+        m_next.reset();
+        if (m_slot.Active == 1)
+            m_next = Place { m_slot.X, m_slot.Y };
+        return drawn;
+    }
+
+    // Where the slot's shot before was drawn last, and where its new shot is.
+    Place from {};
+    Place to {};
+
+private:
+    const TShoot& m_slot;
+    std::optional<Place> m_next;
+    bool m_placed = false;
+};
+
+// The places where `picture` shows whole on its way from `from` to `to`, and
+// one such move further either way, but for those on row `skippedRow` and at `to`.
+std::vector<Place> slidPlaces(const platform::Bitmap& surface, const platform::MaskedPicture& picture, Place from, Place to,
+    std::int64_t skippedRow = -1)
+{
+    const std::int64_t dx = std::abs(to.x - from.x);
+    const std::int64_t dy = std::abs(to.y - from.y);
+    std::vector<Place> found;
+    for (std::int64_t y = std::min(from.y, to.y) - dy; y <= std::max(from.y, to.y) + dy; ++y)
+        for (std::int64_t x = std::min(from.x, to.x) - dx; x <= std::max(from.x, to.x) + dx; ++x)
+            if (y != skippedRow && !(x == to.x && y == to.y)
+                && shows(surface, picture, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)))
+                found.push_back({ x, y });
+    return found;
+}
+
+std::string named(const std::vector<Place>& places)
+{
+    std::string text;
+    for (const Place& place : places)
+        text += " (" + std::to_string(place.x) + ", " + std::to_string(place.y) + ")";
+    return text;
+}
+
+void expectNear(const Place& from, const Place& to)
+{
+    EXPECT_LE(std::abs(to.x - from.x), platform::Motion::LongestMove);
+    EXPECT_LE(std::abs(to.y - from.y), platform::Motion::LongestMove);
+}
+
+TEST(MotionPlay, AShotInAnEnemyShotSlotUsedAgainDoesNotSlideFromTheSlotsLastShot)
+{
+    for (MotionMode mode : { MotionMode::Smooth, MotionMode::Predicted }) {
+        ShippedRun run(FullFrame, mode);
+        // The first enemy fires once into slot 1 and flies off, its shot
+        // staying where it was fired. The second, a row of tiles lower,
+        // fires every tick from its second, its shots flying off to the
+        // right; its hundredth shot takes slot 1 again, near the first shot.
+        std::ofstream("Levels/LevVTR1.lvl", std::ios::binary)
+            << firingRecord(900, 100, -10, 0, 0) << firingRecord(880, 200, -1, -80, 1) << enemyRecord(30000, 600, 100, -1);
+        run.start(1);
+        SlotWatch watch(EnemyShots[1]);
+        bool checked = false;
+        run.afterTick = [&] {
+            if (!watch.newShotDrawn() || checked)
+                return;
+            checked = true;
+            expectNear(watch.from, watch.to);
+            run.form().showMotion(run.backend().clockMicroseconds() + Tick / 2);
+            // The new shot's row holds the second enemy's other shots, and
+            // the second enemy covers the new shot.
+            const std::vector<Place> slid = slidPlaces(run.form().surface(), run.form().ShootList.frame(EnemyShots[1].Frame),
+                watch.from, watch.to, watch.to.y);
+            EXPECT_TRUE(slid.empty()) << platform::nameOf(mode) << ": the new shot is shown at" << named(slid);
+        };
+        run.backend().advance(110 * TickMilliseconds);
+        EXPECT_TRUE(checked) << platform::nameOf(mode) << ": slot 1 was not used again";
+    }
+}
+
+TEST(MotionPlay, AShotInAPlayerShotSlotUsedAgainDoesNotSlideFromTheSlotsLastShot)
+{
+    for (MotionMode mode : { MotionMode::Smooth, MotionMode::Predicted }) {
+        ShippedRun run(FullFrame, mode);
+        std::ofstream("Levels/LevVTR1.lvl", std::ios::binary) << enemyRecord(30000, 600, 100, -1);
+        run.start(1);
+        auto press = [&](std::uint16_t key) {
+            run.form().keyDown(key, 0);
+            run.form().keyUp(key, 0);
+        };
+        run.backend().advance(TickMilliseconds);
+        press(platform::KeySpace);
+        // A laser into slot 2 a tick before the pool is reloaded, a laser
+        // into slot 1 after it, and a torpedo into slot 2 while the laser
+        // there is still near the ship: the only torpedo on the screen.
+        enum class Next { LaserBeforeReload, LaserAfterReload, Torpedo, Nothing } next = Next::LaserBeforeReload;
+        SlotWatch watch(Shots[2]);
+        bool checked = false;
+        run.afterTick = [&] {
+            if (next == Next::LaserBeforeReload && Shots[1].X + LaserSpeed >= 1300) {
+                press(platform::KeySpace);
+                next = Next::LaserAfterReload;
+            } else if (next == Next::LaserAfterReload && ShotCursor == 1) {
+                press(platform::KeySpace);
+                next = Next::Torpedo;
+            } else if (next == Next::Torpedo) {
+                press(platform::KeyAlt);
+                next = Next::Nothing;
+            }
+            if (!watch.newShotDrawn() || Shots[2].Frame != 2 || checked)
+                return;
+            checked = true;
+            expectNear(watch.from, watch.to);
+            run.form().showMotion(run.backend().clockMicroseconds() + Tick / 2);
+            const platform::Bitmap& shown = run.form().surface();
+            const platform::MaskedPicture& torpedo = run.form().ShootList.frame(2);
+            EXPECT_TRUE(shows(shown, torpedo, static_cast<std::int32_t>(watch.to.x), static_cast<std::int32_t>(watch.to.y)))
+                << platform::nameOf(mode);
+            const std::vector<Place> slid = slidPlaces(shown, torpedo, watch.from, watch.to);
+            EXPECT_TRUE(slid.empty()) << platform::nameOf(mode) << ": the torpedo is shown at" << named(slid);
+        };
+        run.backend().advance(60 * TickMilliseconds);
+        EXPECT_TRUE(checked) << platform::nameOf(mode) << ": slot 2 did not take the torpedo";
     }
 }
 

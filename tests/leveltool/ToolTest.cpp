@@ -1,37 +1,16 @@
 #include "LevelText.h"
 #include "TempFolder.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
-#include <sys/wait.h>
 
 // The program as authors and scripts run it: output, exit status, and the
 // files it leaves behind.
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool in the working directory with stdout and stderr in files
-// beside it (never a terminal, so no progress line).
-Outcome tool(const std::string& arguments)
-{
-    const std::string command = std::string("'") + VANTOR_LEVEL + "' " + arguments + " >.out 2>.err </dev/null";
-    const int result = std::system(command.c_str());
-    Outcome outcome;
-    outcome.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-    outcome.out = readBytes(".out");
-    outcome.err = readBytes(".err");
-    std::filesystem::remove(".out");
-    std::filesystem::remove(".err");
-    return outcome;
-}
 
 std::string shippedLevels()
 {

@@ -9,26 +9,36 @@
 #include <numbers>
 #include <vector>
 
+using platform::Channels;
 using platform::Mixer;
 using platform::Volume;
 
 namespace {
 
-// A tone at a given level that never ends, counting what it was asked for.
+// A tone at a given level that never ends, counting the frames it was asked
+// for; on the right at a level of its own if given one.
 class Tone : public platform::MusicSource {
 public:
-    explicit Tone(float level, std::size_t* rendered = nullptr) : m_level(level), m_rendered(rendered) { }
-
-    void render(std::span<float> out) override
+    explicit Tone(float level, std::size_t* rendered = nullptr) : Tone(level, level, rendered) { }
+    Tone(float left, float right, std::size_t* rendered = nullptr)
+        : m_left(left), m_right(right), m_rendered(rendered)
     {
-        for (float& sample : out)
-            sample = m_level * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * m_phase++ / 44100.0));
+    }
+
+    void render(std::span<float> left, std::span<float> right) override
+    {
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const auto wave = static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * m_phase++ / 44100.0));
+            left[i] = m_left * wave;
+            right[i] = m_right * wave;
+        }
         if (m_rendered)
-            *m_rendered += out.size();
+            *m_rendered += left.size();
     }
 
 private:
-    float m_level;
+    float m_left;
+    float m_right;
     std::size_t* m_rendered;
     std::size_t m_phase = 0;
 };
@@ -56,12 +66,22 @@ int peakOf(std::span<const std::int16_t> samples)
 // Effects loud enough for the limiter, and a laser-like burst after them.
 std::vector<std::int16_t> effects(Mixer& mixer)
 {
+    const auto width = static_cast<std::size_t>(mixer.channels());
     mixer.start(clip(3000, 20000));
     mixer.start(clip(2000, 15000));
-    std::vector<std::int16_t> out = mixed(mixer, 4000);
+    std::vector<std::int16_t> out = mixed(mixer, 4000 * width);
     mixer.start(clip(500, -6000));
-    const std::vector<std::int16_t> late = mixed(mixer, 1000);
+    const std::vector<std::int16_t> late = mixed(mixer, 1000 * width);
     out.insert(out.end(), late.begin(), late.end());
+    return out;
+}
+
+// One side of a stereo stream.
+std::vector<std::int16_t> side(const std::vector<std::int16_t>& frames, std::size_t which)
+{
+    std::vector<std::int16_t> out;
+    for (std::size_t i = which; i < frames.size(); i += 2)
+        out.push_back(frames[i]);
     return out;
 }
 
@@ -74,15 +94,52 @@ TEST(MixerMusicTest, MusicAtVolumeZeroLeavesTheEffectsAsTheyWere)
     withMusic.playMusic(std::make_unique<Tone>(0.9f));
     withMusic.setMusicVolume(Volume(0));
     EXPECT_EQ(effects(withMusic), alone);
+
+    // In stereo each side is what mono was: the effects sit in the centre.
+    Mixer stereo(Channels::Stereo);
+    stereo.playMusic(std::make_unique<Tone>(0.9f, -0.4f));
+    stereo.setMusicVolume(Volume(0));
+    const std::vector<std::int16_t> both = effects(stereo);
+    EXPECT_EQ(side(both, 0), alone);
+    EXPECT_EQ(side(both, 1), alone);
 }
 
 TEST(MixerMusicTest, MusicAndEffectsTogetherStayUnderTheCeiling)
 {
-    Mixer mixer;
-    mixer.playMusic(std::make_unique<Tone>(1.0f));
-    const std::vector<std::int16_t> out = effects(mixer);
-    EXPECT_LE(peakOf(out), Mixer::Ceiling);
-    EXPECT_GE(peakOf(out), Mixer::Ceiling - 1);
+    for (Channels channels : { Channels::Mono, Channels::Stereo }) {
+        SCOPED_TRACE(static_cast<int>(channels));
+        Mixer mixer(channels);
+        mixer.playMusic(std::make_unique<Tone>(1.0f, -0.3f));
+        const std::vector<std::int16_t> out = effects(mixer);
+        EXPECT_LE(peakOf(out), Mixer::Ceiling);
+        EXPECT_GE(peakOf(out), Mixer::Ceiling - 1);
+    }
+}
+
+TEST(MixerMusicTest, StereoMusicKeepsItsSidesAndMonoMixesThemDown)
+{
+    Mixer stereo(Channels::Stereo);
+    stereo.playMusic(std::make_unique<Tone>(0.5f, 0.1f));
+    const std::vector<std::int16_t> frames = mixed(stereo, 2 * 4410);
+    EXPECT_NEAR(peakOf(side(frames, 0)), 0.5 * 32767, 2);
+    EXPECT_NEAR(peakOf(side(frames, 1)), 0.1 * 32767, 2);
+
+    Mixer mono;
+    mono.playMusic(std::make_unique<Tone>(0.5f, 0.1f));
+    EXPECT_NEAR(peakOf(mixed(mono, 4410)), 0.3 * 32767, 2);
+}
+
+// A side past the ceiling turns both down together: the quiet side keeps
+// its share, so the music does not lean towards it.
+TEST(MixerMusicTest, TheLimiterTurnsBothSidesDownTogether)
+{
+    Mixer mixer(Channels::Stereo);
+    mixer.playMusic(std::make_unique<Tone>(1.0f, 0.5f));
+    const std::vector<std::int16_t> frames = mixed(mixer, 2 * 4410);
+    EXPECT_LE(peakOf(frames), Mixer::Ceiling);
+    for (std::size_t i = 0; i < frames.size(); i += 2)
+        if (std::abs(frames[i]) > 1000)
+            ASSERT_NEAR(static_cast<double>(frames[i + 1]) / frames[i], 0.5, 0.01) << "frame " << i / 2;
 }
 
 TEST(MixerMusicTest, MusicVolumeScalesTheMusicAlone)

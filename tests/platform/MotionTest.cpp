@@ -27,6 +27,8 @@ constexpr Pixel Ground = 0xFF000000u;
 constexpr Pixel Paint = 0xFF00FF00u;
 constexpr PictureId Enemy { 3, 1 };
 constexpr PictureId Shot { 5, 1 };
+// The next shot to take Shot's slot.
+constexpr PictureId NextShot { 5, 1, 0, 1 };
 
 struct Sprite {
     PictureId id;
@@ -172,6 +174,7 @@ TEST(Motion, WhatAppearsOrIsRenamedStaysWhereItsFramePutIt)
         { "a shot fired", { { Enemy, 300 } }, { { Enemy, 300 }, { Shot, 100 } }, { 100, 300 } },
         { "a picture with no name", { { {}, 100 } }, { { {}, 120 } }, { 120 } },
         { "a slot used again far away", { { Shot, 300 } }, { { Shot, 100 } }, { 100 } },
+        { "a slot used again nearby", { { Shot, 120 } }, { { NextShot, 100 } }, { 100 } },
         { "a name on two pictures", { { Enemy, 100 } }, { { Enemy, 120 }, { Enemy, 200 } }, { 120, 200 } },
         { "a picture gone", { { Enemy, 100 }, { Shot, 200 } }, { { Enemy, 120 } }, { 110 } },
     };

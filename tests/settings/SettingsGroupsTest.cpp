@@ -112,6 +112,71 @@ TEST_F(GroupsFile, GameSoundAndGamepadValuesOrTheirDefaultsWithOneLineEach)
     }
 }
 
+TEST_F(GroupsFile, MusicAndItsVolumeOrTheirDefaultsWithOneLineEach)
+{
+    struct Case {
+        const char* text;
+        bool music;
+        int musicVolume;
+        int volume;
+        const char* said; // the one line, or "" for none
+    };
+    const Case cases[] = {
+        { "", true, 35, 100, "" },
+        { "[sound]\nmusic=false\nmusic-volume=80\n", false, 80, 100, "" },
+        { "[sound]\nmusic=true\nmusic-volume=0\nvolume=50\n", true, 0, 50, "" },
+        { "[sound]\nmusic-volume = 100 \n", true, 100, 100, "" },
+        { "[sound]\nmusic-volume=101\n", true, 35, 100, "[sound] music-volume: '101' is not a whole number from 0 to 100" },
+        { "[sound]\nmusic-volume=-3\n", true, 35, 100, "'-3'" },
+        { "[sound]\nmusic-volume=\n", true, 35, 100, "music-volume: ''" },
+        { "[sound]\nmusic=off\n", true, 35, 100, "[sound] music: 'off' is not true or false" },
+        // The effects' volume and the music's are read apart: one bad leaves the other.
+        { "[sound]\nvolume=loud\nmusic-volume=20\n", true, 20, 100, "[sound] volume: 'loud'" },
+        { "[game]\nmusic=false\nmusic-volume=5\n", true, 35, 100, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Read r = read(c.text);
+        EXPECT_EQ(r.settings.sound.music, c.music);
+        EXPECT_EQ(r.settings.sound.musicVolume.percent(), c.musicVolume);
+        EXPECT_EQ(r.settings.sound.volume.percent(), c.volume);
+        const auto lines = linesOf(r.err);
+        if (*c.said == '\0') {
+            EXPECT_EQ(r.err, "");
+        } else {
+            ASSERT_EQ(lines.size(), 1u) << r.err;
+            EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
+        }
+    }
+}
+
+TEST_F(GroupsFile, ReplaysAreKeptUnlessTurnedOff)
+{
+    struct Case {
+        const char* text;
+        bool replays;
+        const char* said; // the one line, or nothing
+    };
+    const std::vector<Case> cases = {
+        { "", true, nullptr },
+        { "[game]\nreplays=false\n", false, nullptr },
+        { "[game]\nreplays = true ; kept\n", true, nullptr },
+        { "[game]\nreplays=no\n", true, "[game] replays: 'no' is not true or false; the default is used" },
+        // The last line of a key is the one read.
+        { "[game]\nreplays=false\nreplays=\n", true, "[game] replays: ''" },
+        { "[sound]\nreplays=false\n", true, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Read r = read(c.text);
+        EXPECT_EQ(r.settings.game.replays, c.replays);
+        const auto lines = linesOf(r.err);
+        ASSERT_EQ(lines.size(), c.said ? 1u : 0u) << r.err;
+        if (c.said)
+            EXPECT_NE(lines.front().find(c.said), std::string::npos) << lines.front();
+    }
+}
+
 TEST_F(GroupsFile, KeysAreTheirNamesOrTheActionsDefaultsWithOneLineEach)
 {
     struct Case {
@@ -180,6 +245,8 @@ TEST_F(GroupsFile, EverySettingWrittenAsTextReadsBackAsItself)
     chosen.game.pauseWhenInactive = true;
     chosen.sound.volume = platform::Volume(7);
     chosen.sound.mute = true;
+    chosen.sound.music = false;
+    chosen.sound.musicVolume = platform::Volume(64);
     chosen.gamepad.rumble = false;
     std::string text;
     std::string group;

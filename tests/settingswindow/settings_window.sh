@@ -3,8 +3,8 @@
 # keyboard alone.
 #   settings_window.sh SETTINGS GAME ASSETS SCENARIO
 # Scenarios:
-#   save          the display mode and the torpedo key changed and saved: the
-#                 file holds both and nothing else new, keeps its other lines,
+#   save          the display mode, the torpedo key and the music changed and
+#                 saved: the file holds them and nothing else new, keeps its other lines,
 #                 and the game starts in that display mode and fires a torpedo
 #                 with the new key
 #   hand-edit     the language set by hand in the file while the window is
@@ -44,9 +44,10 @@ if [ "$scenario" != language ]; then
 fi
 
 # Alt+Y goes to the display mode, Down makes it integer; Alt+T waits for the
-# torpedo's key, Control_L is it; Enter saves.
+# torpedo's key, Control_L is it; Alt+K turns the music off and on, Tab goes
+# to its volume, End makes it 100, Alt+K turns the music off; Enter saves.
 change_and_save() {
-  xdotool key alt+y Down alt+t Control_L Return
+  xdotool key alt+y Down alt+t Control_L alt+k alt+k Tab End alt+k Return
 }
 
 # listing: every path under the work folder with its bytes' checksum.
@@ -129,7 +130,8 @@ save)
   change_and_save
   wait_for_exit
   [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
-  for line in "; my own" "[display]" "scale=integer" "brightness=3" "[later]" "x=1" "[keys]" "torpedo=Control_L"; do
+  for line in "; my own" "[display]" "scale=integer" "brightness=3" "[later]" "x=1" "[keys]" "torpedo=Control_L" \
+    "[sound]" "music=false" "music-volume=100"; do
     has_line "$line"
   done
   # Only what the player changed is written.
@@ -174,6 +176,16 @@ conflict)
   wait_until "$E2E_WAIT" e2e_saved_by_return || fail "Enter does not save once the default keys are back"
   wait_for_exit
   [ "$(cat "$file")" = "$before" ] || fail "a save with nothing changed changed the file: $(cat "$file")"
+  ;;
+replays-off)
+  # Alt+K clears the replays' check box, on by default, a moment after the
+  # key (a mnemonic clicks its button so); then Enter saves.
+  xdotool key alt+k
+  sleep 1
+  xdotool key Return
+  wait_for_exit
+  [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
+  has_line "replays=false"
   ;;
 read-only)
   chmod a-w "$file" "$folder"

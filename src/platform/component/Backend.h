@@ -5,8 +5,10 @@
 #include "platform/drawing/PixelMemory.h"
 #include "platform/drawing/Scaling.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -72,6 +74,17 @@ public:
     // Starts the clip now, mixed with whatever is playing; never waits for the
     // sound device. Without one (muted, missing or busy) nothing is heard.
     virtual void playSound(const SoundClip& clip) = 0;
+    // Music: one piece at a time under the sound effects, on and on from its
+    // loop. Plays the tracker module in `bytes` from its start in place of any
+    // music before, not paused whatever that one was. Throws Error naming
+    // `name` where the bytes are no module it plays; the music before goes on.
+    // Where music is not played (no sound, or the player's choice) nothing
+    // is heard and nothing is thrown.
+    virtual void playMusic(std::span<const std::uint8_t> bytes, const std::string& name) = 0;
+    // Holds the music where it is, or lets it go on from there.
+    virtual void pauseMusic(bool paused) = 0;
+    // Takes the music down to silence over `length`, then lets it go.
+    virtual void fadeOutMusic(std::chrono::milliseconds length) = 0;
     // Shakes the connected gamepads that can; nothing without one.
     virtual void rumble(Rumble kind) = 0;
 

@@ -33,6 +33,13 @@ void Timer::setEnabled(bool on)
     tellBackend(wasRunning);
 }
 
+void Timer::setFiredByOwner(bool byOwner)
+{
+    const bool wasRunning = running();
+    m_firedByOwner = byOwner;
+    tellBackend(wasRunning);
+}
+
 void Timer::tellBackend(bool wasRunning)
 {
     if (running() == wasRunning)

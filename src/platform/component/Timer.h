@@ -26,6 +26,10 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on);
 
+    // A timer fired by its owner alone: on or off, the backend never runs it,
+    // and its events are the owner's calls of fire().
+    void setFiredByOwner(bool byOwner);
+
     std::function<void()> onTimer;
 
     // Called by the backend for each due event: runs onTimer at the error edge.
@@ -33,11 +37,12 @@ public:
 
 private:
     // On, with an interval that gives events: what the backend is told about.
-    bool running() const { return m_enabled && m_interval > 0; }
+    bool running() const { return m_enabled && m_interval > 0 && !m_firedByOwner; }
     void tellBackend(bool wasRunning);
 
     int m_interval = 1000;
     bool m_enabled = false;
+    bool m_firedByOwner = false;
 };
 
 } // namespace platform

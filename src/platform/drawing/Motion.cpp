@@ -13,7 +13,7 @@ namespace {
 
 bool before(const PictureId& a, const PictureId& b)
 {
-    return std::tie(a.group, a.index, a.repeat) < std::tie(b.group, b.index, b.repeat);
+    return std::tie(a.group, a.index, a.repeat, a.occupant) < std::tie(b.group, b.index, b.repeat, b.occupant);
 }
 
 // The move of a picture that repeats every `period` pixels, the shortest way round.

@@ -11,11 +11,14 @@ class Canvas;
 // two ticks can place it between its two places. Group 0 is no one: such a
 // drawing is shown where its tick put it. A picture that repeats every
 // `repeat` pixels across (a tiled background) moves by the shortest way
-// round its period.
+// round its period. Objects that hold one slot in turn (the shots of a pool)
+// differ by `occupant`: a slot's next object is another picture, however near
+// the one before it appears.
 struct PictureId {
     std::uint32_t group = 0;
     std::int32_t index = 0;
     std::int32_t repeat = 0;
+    std::uint32_t occupant = 0;
 
     bool named() const { return group != 0; }
     friend bool operator==(const PictureId&, const PictureId&) = default;

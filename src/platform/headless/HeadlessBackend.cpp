@@ -2,6 +2,7 @@
 
 #include "platform/component/Form.h"
 #include "platform/component/Timer.h"
+#include "platform/music/ModuleMusic.h"
 #include "platform/sound/Sound.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ HeadlessBackend::HeadlessBackend(Size screen, Scaling scaling)
     , m_scaling(scaling)
 {
     m_sounds.reserve(SoundsKept);
+    m_musicCalls.reserve(MusicCallsKept);
 }
 
 HeadlessBackend::~HeadlessBackend() = default;
@@ -231,6 +233,29 @@ void HeadlessBackend::clearSounds()
 {
     m_sounds.clear();
     m_soundCount = 0;
+}
+
+void HeadlessBackend::playMusic(std::span<const std::uint8_t> bytes, const std::string& name)
+{
+    const ModuleMusic loaded(bytes, name);
+    recordMusic({ m_now, MusicAction::Play, name });
+}
+
+void HeadlessBackend::pauseMusic(bool paused)
+{
+    recordMusic({ m_now, paused ? MusicAction::Pause : MusicAction::Resume, {} });
+}
+
+void HeadlessBackend::fadeOutMusic(std::chrono::milliseconds length)
+{
+    recordMusic({ m_now, MusicAction::FadeOut, {}, length });
+}
+
+void HeadlessBackend::recordMusic(MusicCall call)
+{
+    if (m_musicCalls.size() == MusicCallsKept)
+        m_musicCalls.erase(m_musicCalls.begin());
+    m_musicCalls.push_back(std::move(call));
 }
 
 void HeadlessBackend::rumble(Rumble kind)

@@ -2,6 +2,7 @@
 
 #include "platform/component/Backend.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -62,6 +63,25 @@ public:
     std::vector<PlayedSound> sounds() const;
     void clearSounds();
 
+    // What the program asked of the music, at a moment of the virtual clock.
+    // Pieces are loaded as the real backend loads them, so bytes that would
+    // not play there are refused here too; none is heard.
+    enum class MusicAction { Play, Pause, Resume, FadeOut };
+    struct MusicCall {
+        std::int64_t time;
+        MusicAction action;
+        // The piece's name for Play; empty otherwise.
+        std::string piece;
+        // The fade's length for FadeOut; 0 otherwise.
+        std::chrono::milliseconds length {};
+        bool operator==(const MusicCall&) const = default;
+    };
+    // The calls since the last clearMusicCalls(), in order; the latest
+    // MusicCallsKept of them, so that recording within a tick never allocates.
+    static constexpr std::size_t MusicCallsKept = 1024;
+    const std::vector<MusicCall>& musicCalls() const { return m_musicCalls; }
+    void clearMusicCalls() { m_musicCalls.clear(); }
+
     bool onScreen(const Form& form) const;
     // Runs at each rumble the program asks for; unset, nothing shakes.
     std::function<void(Rumble)> onRumble;
@@ -97,6 +117,9 @@ public:
     void formDestroyed(Form& form) override;
     void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
     void playSound(const SoundClip& clip) override;
+    void playMusic(std::span<const std::uint8_t> bytes, const std::string& name) override;
+    void pauseMusic(bool paused) override;
+    void fadeOutMusic(std::chrono::milliseconds length) override;
     void rumble(Rumble kind) override;
     // Returns at once: a test drives the loop with advance().
     int runLoop() override;
@@ -115,6 +138,7 @@ private:
     // The next refresh due, in whole milliseconds, while forms are in motion.
     std::optional<std::int64_t> nextRefresh() const;
     void refresh();
+    void recordMusic(MusicCall call);
 
     Size m_screen;
     Scaling m_scaling;
@@ -134,6 +158,7 @@ private:
     // A ring of SoundsKept entries once full; m_soundCount counts every play.
     std::vector<PlayedSound> m_sounds;
     std::size_t m_soundCount = 0;
+    std::vector<MusicCall> m_musicCalls;
     bool m_quit = false;
     int m_exitStatus = 0;
 };

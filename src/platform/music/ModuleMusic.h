@@ -12,7 +12,7 @@ namespace platform {
 
 // A tracker module played on and on through libopenmpt as the mixer's music:
 // the piece goes on from its own loop point (its restart position) each time
-// it reaches its end. Rendered to mono, as the mixer is.
+// it reaches its end. Rendered in stereo, as the library mixes it.
 class ModuleMusic : public MusicSource {
 public:
     // Throws Error, with `name` in its text, when the bytes are no module the
@@ -22,7 +22,7 @@ public:
     ModuleMusic(const ModuleMusic&) = delete;
     ModuleMusic& operator=(const ModuleMusic&) = delete;
 
-    void render(std::span<float> out) override;
+    void render(std::span<float> left, std::span<float> right) override;
 
 private:
     openmpt_module* m_module;

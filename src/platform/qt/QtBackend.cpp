@@ -2,6 +2,7 @@
 
 #include "platform/component/Form.h"
 #include "platform/component/Timer.h"
+#include "platform/music/ModuleMusic.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/FramePacer.h"
 #include "platform/qt/GamepadPump.h"
@@ -149,6 +150,7 @@ struct QtBackend::Private {
     std::unique_ptr<QApplication> application;
     std::unordered_map<Timer*, TimerSlot> timers;
     std::unique_ptr<SoundDevice> sound;
+    bool music = false;
     KeyBindings keys;
     std::unique_ptr<GamepadPump> gamepads;
     // The form window shown last: a box's parent when no form has the keyboard.
@@ -203,6 +205,34 @@ void QtBackend::playSound(const SoundClip& clip)
 {
     if (d->sound)
         d->sound->play(clip);
+}
+
+void QtBackend::enableMusic(Volume volume)
+{
+    if (!d->sound || volume.silent())
+        return;
+    d->sound->setMusicVolume(volume);
+    d->music = true;
+}
+
+void QtBackend::playMusic(std::span<const std::uint8_t> bytes, const std::string& name)
+{
+    if (!d->music)
+        return;
+    d->sound->playMusic(std::make_unique<ModuleMusic>(bytes, name));
+    d->sound->pauseMusic(false);
+}
+
+void QtBackend::pauseMusic(bool paused)
+{
+    if (d->music)
+        d->sound->pauseMusic(paused);
+}
+
+void QtBackend::fadeOutMusic(std::chrono::milliseconds length)
+{
+    if (d->music)
+        d->sound->fadeOutMusic(length);
 }
 
 void QtBackend::setKeyBindings(KeyBindings bindings) { d->keys = std::move(bindings); }

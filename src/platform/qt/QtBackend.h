@@ -32,6 +32,10 @@ public:
     // program is silent. `program` starts the one line that tells of a
     // missing or busy device.
     void enableSound(std::string program, Volume volume = Volume());
+    // Plays the music it is given from now on, at `volume` of its own under
+    // the effects' volume; without this call (or without sound) no music is
+    // loaded or heard.
+    void enableMusic(Volume volume);
 
     // The keys of the game's actions, for every key event from now on.
     void setKeyBindings(KeyBindings bindings);
@@ -63,6 +67,9 @@ public:
     void formDestroyed(Form& form) override;
     void messageBox(BoxKind kind, const std::string& title, const std::string& text) override;
     void playSound(const SoundClip& clip) override;
+    void playMusic(std::span<const std::uint8_t> bytes, const std::string& name) override;
+    void pauseMusic(bool paused) override;
+    void fadeOutMusic(std::chrono::milliseconds length) override;
     void rumble(Rumble kind) override;
     int runLoop() override;
     void quit(int exitStatus) override;

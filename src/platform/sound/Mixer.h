@@ -11,7 +11,11 @@
 
 namespace platform {
 
-// Mixes up to MaxVoices clips into one mono stream of 16-bit samples.
+// How many samples make one frame of the mixer's output: stereo frames are
+// left, then right.
+enum class Channels { Mono = 1, Stereo = 2 };
+
+// Mixes up to MaxVoices clips into one stream of 16-bit frames, mono or stereo.
 // - A clip started when every voice is busy takes the voice that started
 //   earliest: the newest sound is always heard.
 // - The sum passes a limiter: a sample that would go past Ceiling turns the
@@ -19,7 +23,11 @@ namespace platform {
 //   sounds together grow no louder than the ceiling and never clip.
 // - Music, when given, plays under the clips into the same limiter, scaled
 //   first by a volume of its own; a fade takes it down to nothing and then
-//   lets it go. Paused, it keeps its place and adds nothing.
+//   lets it go. Paused, it keeps its place and adds nothing. In stereo it
+//   keeps its two sides; in mono they are mixed down.
+// - Clips are mono and play centred: the same on both sides.
+// - In stereo the limiter turns both sides down together, as the louder one
+//   needs, so the music keeps its place between them.
 // - The volume scales what leaves the limiter, so a lower volume keeps the
 //   balance of sounds played together, music too.
 // Not thread-safe: the sound device starts and mixes on its audio thread alone;
@@ -31,21 +39,25 @@ public:
 
     using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
 
+    explicit Mixer(Channels channels = Channels::Mono) : m_channels(channels) { }
+    Channels channels() const { return m_channels; }
+
     void setVolume(Volume volume) { m_volume = volume; }
 
     void start(Samples samples);
+    // Fills `out` with whole frames; a sample left over at its end is silent.
     void mix(std::span<std::int16_t> out);
 
     // Replaces the music, if any, at once; null stops it.
     void playMusic(std::unique_ptr<MusicSource> music);
     void setMusicVolume(Volume volume) { m_musicVolume = volume; }
     void pauseMusic(bool paused) { m_musicPaused = paused; }
-    // Takes the music down to silence over `samples` and then drops it.
-    void fadeOutMusic(std::size_t samples);
+    // Takes the music down to silence over `frames` and then drops it.
+    void fadeOutMusic(std::size_t frames);
     bool musicPlaying() const { return m_music && !m_musicPaused; }
 
     int voicesPlaying() const;
-    // How many samples mix() has put out since the last voice ended: 0 while
+    // How many frames mix() has put out since the last voice ended: 0 while
     // any voice or the music plays, or one was started since. The sound
     // device closes after a while of silence.
     std::size_t silentFor() const { return m_silent; }
@@ -59,6 +71,7 @@ private:
         std::uint64_t startOrder = 0;
     };
 
+    Channels m_channels;
     std::array<Voice, MaxVoices> m_voices;
     std::uint64_t m_started = 0;
     std::size_t m_silent = 0;
@@ -68,11 +81,12 @@ private:
     float nextMusicGain();
 
     std::unique_ptr<MusicSource> m_music;
-    // The music's samples for the period being mixed.
-    std::vector<float> m_musicBlock;
+    // The music's two sides for the period being mixed.
+    std::vector<float> m_musicLeft;
+    std::vector<float> m_musicRight;
     Volume m_musicVolume;
     bool m_musicPaused = false;
-    // A fade runs from m_fadeFrom down to 0 over m_fadeLength samples.
+    // A fade runs from m_fadeFrom down to 0 over m_fadeLength frames.
     float m_fadeFrom = 1.0f;
     std::size_t m_fadeLength = 0;
     std::size_t m_fadeLeft = 0;

@@ -293,6 +293,10 @@
         <translation>Пауза, &amp;когда клавиатуру забирает другое окно</translation>
     </message>
     <message>
+        <source>&amp;Keep a replay of every level played</source>
+        <translation>&amp;Хранить повтор каждого сыгранного уровня</translation>
+    </message>
+    <message>
         <source>Sound</source>
         <translation>Звук</translation>
     </message>
@@ -341,6 +345,22 @@ Nothing was changed.</source>
 %2.
 
 Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kground music</source>
+        <translation>Муз&amp;ыка во время игры</translation>
+    </message>
+    <message>
+        <source>Music volume</source>
+        <translation>Громкость музыки</translation>
+    </message>
+    <message>
+        <source>Music volume, under the sound effects</source>
+        <translation>Громкость музыки, тише звуковых эффектов</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

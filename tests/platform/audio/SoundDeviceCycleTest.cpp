@@ -86,6 +86,9 @@ bool eventually(Done done)
     return true;
 }
 
+// What a beep gives the output: its samples on both sides.
+constexpr long BeepSamples = 2205 * AudioOutput::ChannelCount;
+
 const SoundClip& beep()
 {
     static const SoundClip clip("beep", std::vector<std::int16_t>(2205, 8000));
@@ -114,20 +117,20 @@ TEST_F(SoundDeviceCycleTest, PlaysClosesWhenSilentOpensAgainAndEndsClosed)
         SoundDevice device("sound-test", maker());
         ASSERT_TRUE(eventually([&] { return watch->opens == 1; }));
         device.play(beep());
-        ASSERT_TRUE(eventually([&] { return watch->loudSamples >= 2205; }));
-        EXPECT_EQ(watch->loudSamples, 2205);
+        ASSERT_TRUE(eventually([&] { return watch->loudSamples >= BeepSamples; }));
+        EXPECT_EQ(watch->loudSamples, BeepSamples);
 
         ASSERT_TRUE(eventually([&] { return watch->closes == 1; }));
         EXPECT_EQ(watch->opens, 1);
         EXPECT_FALSE(watch->destroyed);
 
         device.play(beep());
-        ASSERT_TRUE(eventually([&] { return watch->loudSamples >= 2 * 2205; }));
+        ASSERT_TRUE(eventually([&] { return watch->loudSamples >= 2 * BeepSamples; }));
         EXPECT_EQ(watch->opens, 2);
         device.play(beep());
     }
     // The last clip was let finish, then the output was closed and freed.
-    EXPECT_EQ(watch->loudSamples, 3 * 2205);
+    EXPECT_EQ(watch->loudSamples, 3 * BeepSamples);
     EXPECT_EQ(watch->closes, 2);
     EXPECT_TRUE(watch->destroyed);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -141,7 +144,7 @@ TEST_F(SoundDeviceCycleTest, LostOutputIsClosedAndTheNextClipOpensItAgain)
     ASSERT_TRUE(eventually([&] { return watch->closes == 1; }));
 
     device.play(beep());
-    ASSERT_TRUE(eventually([&] { return watch->loudSamples >= 2205; }));
+    ASSERT_TRUE(eventually([&] { return watch->loudSamples >= BeepSamples; }));
     EXPECT_EQ(watch->opens, 2);
 }
 

@@ -8,13 +8,16 @@
 
 namespace platform {
 
-// A way out to the computer's sound: once open, it asks for 16-bit mono
-// samples at SoundClip::SampleRate on a thread of its own, as the sound
-// plays. Not thread-safe itself: the sound device opens, stops and closes it
+// A way out to the computer's sound: once open, it asks for 16-bit stereo
+// frames (left, then right) at SoundClip::SampleRate on a thread of its own,
+// as the sound plays. Not thread-safe itself: the sound device opens, stops and closes it
 // from one thread.
 class AudioOutput {
 public:
-    // Called on the output's thread; fills every sample of the span.
+    static constexpr int ChannelCount = 2;
+
+    // Called on the output's thread; fills every sample of the span, which
+    // holds whole frames.
     using Fill = std::function<void(std::span<std::int16_t>)>;
     // Called on the output's thread when the sound system dropped the
     // output (its server went away): it asks for no more samples and is

@@ -10,23 +10,25 @@ namespace platform {
 
 namespace {
 
-// The buffer is the whole latency: the server keeps (buffer - 2 requests) / 2
-// of it, 23 ms, on its device and the rest for us. With less on the device
-// (6 ms from a 58 ms buffer) the server, which runs above the game's
-// priority, woke so often that it now and then held up a frame by several
-// milliseconds. With this share the server fills its device in large blocks:
-// the game wakes no more often with 12 ms requests than with 23 ms ones, and
-// a clip gets in sooner. It is heard about 45 ms after it was asked for, plus
-// what the device itself holds.
-constexpr std::uint32_t RequestSamples = 512;
-constexpr std::uint32_t BufferSamples = 3072;
-
-const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, 1 };
+const pa_sample_spec Format { PA_SAMPLE_S16NE, SoundClip::SampleRate, AudioOutput::ChannelCount };
+constexpr std::size_t FrameBytes = AudioOutput::ChannelCount * sizeof(std::int16_t);
 
 } // namespace
 
-PulseOutput::PulseOutput(std::string program)
+// The latency asked for is the whole of it: the server keeps
+// (latency - 2 requests) / 2 on its device, 17 ms here, and the rest waits in
+// the stream's buffer; the server reports about 42 ms of the two while a
+// clip plays (57 ms with 3072 and 512). Measured with music and fire held on
+// a null sink, with a busy loop on each of two cores that other builds loaded
+// as well, the server ran dry once or twice a second at 30 ms, every other
+// second at 40 ms, and from 50 ms on between twice a minute and once a second
+// as the other loads came and went, much as at 70 ms; not at all at 100 ms.
+// 8 ms requests keep the game's wake-ups few.
+const PulseOutput::Buffering PulseOutput::Chosen { 2205, 368 };
+
+PulseOutput::PulseOutput(std::string program, Buffering buffering)
     : m_program(std::move(program))
+    , m_buffering(buffering)
 {
 }
 
@@ -149,11 +151,12 @@ bool PulseOutput::startStream()
         return fail("the sound server refused the output");
     pa_stream_set_state_callback(m_stream, &PulseOutput::streamChanged, this);
     pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
+    pa_stream_set_underflow_callback(m_stream, &PulseOutput::underflowed, this);
     pa_buffer_attr buffer {};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = BufferSamples * sizeof(std::int16_t);
+    buffer.tlength = m_buffering.latencyFrames * FrameBytes;
     buffer.prebuf = static_cast<std::uint32_t>(-1);
-    buffer.minreq = RequestSamples * sizeof(std::int16_t);
+    buffer.minreq = m_buffering.requestFrames * FrameBytes;
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY);
     // The server asks for the whole buffer as the stream gets ready: what a
@@ -196,17 +199,17 @@ void PulseOutput::tellLost()
 void PulseOutput::writable(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    while (bytes >= sizeof(std::int16_t)) {
+    while (bytes >= FrameBytes) {
         void* data = nullptr;
         std::size_t size = bytes;
         if (pa_stream_begin_write(stream, &data, &size) < 0)
             return;
         // A begun write left open would hold the stream's buffer.
-        if (size < sizeof(std::int16_t)) {
+        if (size < FrameBytes) {
             pa_stream_cancel_write(stream);
             return;
         }
-        size -= size % sizeof(std::int16_t);
+        size -= size % FrameBytes;
         if (output->m_playing)
             output->m_fill({ static_cast<std::int16_t*>(data), size / sizeof(std::int16_t) });
         else
@@ -217,6 +220,11 @@ void PulseOutput::writable(pa_stream* stream, std::size_t bytes, void* self)
         }
         bytes -= size;
     }
+}
+
+void PulseOutput::underflowed(pa_stream*, void* self)
+{
+    static_cast<PulseOutput*>(self)->m_underruns.fetch_add(1, std::memory_order_relaxed);
 }
 
 void PulseOutput::lock() { pa_threaded_mainloop_lock(m_loop); }
@@ -235,6 +243,7 @@ void PulseOutput::close()
     if (m_stream) {
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
         m_stream = nullptr;

@@ -4,6 +4,9 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <atomic>
+#include <cstdint>
+
 namespace platform {
 
 // The output through a sound server's PulseAudio protocol, which PulseAudio
@@ -15,8 +18,17 @@ class PulseOutput final : public AudioOutput {
 public:
     static constexpr int OpenTimeoutMs = 2000;
 
+    // What the stream asks of the server, in frames: the whole latency (the
+    // server keeps part of it on its device) and the share it asks for at a
+    // time.
+    struct Buffering {
+        std::uint32_t latencyFrames;
+        std::uint32_t requestFrames;
+    };
+    static const Buffering Chosen;
+
     // `program` names the output to the server.
-    explicit PulseOutput(std::string program);
+    explicit PulseOutput(std::string program, Buffering buffering = Chosen);
     ~PulseOutput() override;
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
@@ -30,6 +42,9 @@ public:
     // The last open found a server that did not answer in time: another
     // output through the same server would wait for it as well.
     bool unanswered() const { return m_halt == Halt::TimedOut; }
+    // How often the server ran out of samples to play, over every open;
+    // readable from any thread.
+    long underruns() const { return m_underruns.load(std::memory_order_relaxed); }
 
 private:
     // Why an open stopped waiting before the server said ready or failed.
@@ -38,6 +53,7 @@ private:
     static void contextChanged(pa_context* context, void* self);
     static void streamChanged(pa_stream* stream, void* self);
     static void writable(pa_stream* stream, std::size_t bytes, void* self);
+    static void underflowed(pa_stream* stream, void* self);
     static void timedOut(pa_mainloop_api* api, pa_time_event* event, const struct timeval* time, void* self);
 
     bool connect();
@@ -49,6 +65,8 @@ private:
     void tellLost();
 
     std::string m_program;
+    Buffering m_buffering;
+    std::atomic<long> m_underruns = 0;
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;

@@ -12,14 +12,11 @@ namespace {
 // program's one line says all that matters.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) { }
 
-// About 23 ms a period: a sound is heard within about a period of its event,
-// and the driver wakes half as often as it would with half the period.
-constexpr Uint16 PeriodSamples = 1024;
-
 } // namespace
 
-SdlOutput::SdlOutput(const std::string& program)
+SdlOutput::SdlOutput(const std::string& program, Uint16 periodFrames)
     : m_program(program)
+    , m_periodFrames(periodFrames)
 {
     snd_lib_error_set_handler(&quietAlsa);
 }
@@ -51,8 +48,8 @@ bool SdlOutput::open(Fill fill, Lost lost, std::stop_token)
     SDL_AudioSpec wanted {};
     wanted.freq = SoundClip::SampleRate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = PeriodSamples;
+    wanted.channels = ChannelCount;
+    wanted.samples = m_periodFrames;
     wanted.callback = &SdlOutput::callback;
     wanted.userdata = this;
     // SDL converts to whatever the device takes. The device opens paused.
@@ -72,7 +69,8 @@ bool SdlOutput::open(Fill fill, Lost lost, std::stop_token)
 void SdlOutput::callback(void* self, Uint8* stream, int length)
 {
     auto* output = static_cast<SdlOutput*>(self);
-    output->m_fill({ reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 2 });
+    // SDL asks for whole periods, so whole frames.
+    output->m_fill({ reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t) });
     if (!output->m_lostTold && SDL_GetAudioDeviceStatus(output->m_device) == SDL_AUDIO_STOPPED) {
         output->m_lostTold = true;
         output->m_lost();

@@ -1,12 +1,14 @@
 #include "platform/sound/device/SoundDevice.h"
 
 #include "platform/sound/Mixer.h"
+#include "platform/sound/MusicOrders.h"
 #include "platform/sound/device/PulseOutput.h"
 #include "platform/sound/device/SdlOutput.h"
 
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -23,13 +25,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Starting: the first open is under way. Closed: open before, shut while
-// nothing plays; the next clip opens it again. Failed: silent for good.
+// nothing plays; the next clip, or music, opens it again. Failed: silent for good.
 enum class State { Starting, Opening, Open, Closing, Closed, Failed };
 
 // An open device costs a wake-up every period even while it plays silence,
 // so it is closed after this long without a sound. Opening it again takes a
 // few milliseconds, on the device's own thread.
-constexpr std::size_t IdleSamples = 2 * SoundClip::SampleRate;
+constexpr std::size_t IdleFrames = 2 * SoundClip::SampleRate;
 
 // A clip that waited longer than this for the device (a slow open, or one
 // that had to wait for a close to finish) is dropped rather than heard late.
@@ -82,6 +84,7 @@ struct SoundDevice::Shared {
         Clock::time_point asked;
     };
     std::vector<Request> pending;
+    MusicOrders music;
     // Set by fill after a long silence, or when the output was lost: the
     // device thread is to close the output.
     bool idle = false;
@@ -93,8 +96,10 @@ struct SoundDevice::Shared {
     Clock::time_point retryAt {};
 
     // The output thread's alone while the output is open, the device thread's while not.
-    Mixer mixer;
+    Mixer mixer { Channels::Stereo };
+    static_assert(AudioOutput::ChannelCount == static_cast<int>(Channels::Stereo));
     std::vector<Request> starting;
+    MusicOrders musicStarting;
 
     // The device thread's alone.
     std::unique_ptr<AudioOutput> output;
@@ -122,12 +127,33 @@ struct SoundDevice::Shared {
             wake.notify_one();
     }
 
+    // Hands a music command to the mixer's next period, or to the device
+    // thread while the output is closed, since music may open it.
+    template <typename Order>
+    void orderMusic(Order order)
+    {
+        std::unique_ptr<MusicSource> replaced;
+        bool closed = false;
+        {
+            std::lock_guard guard(lock);
+            if (quit || state == State::Failed)
+                return;
+            replaced = order(music);
+            closed = state == State::Closed;
+        }
+        if (closed)
+            wake.notify_one();
+    }
+
     void fill(std::span<std::int16_t> out)
     {
         {
             std::lock_guard guard(lock);
             starting.swap(pending);
+            musicStarting = std::move(music);
+            music = MusicOrders();
         }
+        musicStarting.applyTo(mixer);
         if (!starting.empty()) {
             const auto now = Clock::now();
             for (Request& request : starting)
@@ -136,7 +162,7 @@ struct SoundDevice::Shared {
             starting.clear();
         }
         mixer.mix(out);
-        if (mixer.silentFor() < IdleSamples)
+        if (mixer.silentFor() < IdleFrames)
             return;
         bool told = false;
         {
@@ -217,6 +243,8 @@ struct SoundDevice::Shared {
         guard.lock();
         if (!opened) {
             pending.clear();
+            if (before == State::Starting)
+                music = MusicOrders();
             // An output that never opened is not tried again: most likely there is none.
             state = before == State::Starting ? State::Failed : State::Closed;
             retryAt = Clock::now() + RetryAfter;
@@ -234,7 +262,7 @@ struct SoundDevice::Shared {
         guard.unlock();
         output->lock();
         guard.lock();
-        const bool closing = lost || (pending.empty() && mixer.silentFor() >= IdleSamples);
+        const bool closing = lost || (pending.empty() && music.empty() && mixer.silentFor() >= IdleFrames);
         idle = false;
         if (closing) {
             state = State::Closing;
@@ -276,6 +304,34 @@ struct SoundDevice::Shared {
         }
     }
 
+    // Until the end, an idle or lost output to close, or something to open a
+    // closed one for: a clip, music commands, or music that waits for the
+    // next try after a failed open.
+    void waitForWork(std::unique_lock<std::mutex>& guard)
+    {
+        const auto ready = [this] {
+            return quit || (state == State::Open && idle)
+                || (state == State::Closed && (!pending.empty() || !music.empty() || (mixer.musicPlaying() && Clock::now() >= retryAt)));
+        };
+        if (state == State::Closed && mixer.musicPlaying())
+            wake.wait_until(guard, retryAt, ready);
+        else
+            wake.wait(guard, ready);
+    }
+
+    // While the output is closed the mixer is the device thread's: music
+    // commands go to it here, to learn whether the music now plays.
+    void takeMusicOrders(std::unique_lock<std::mutex>& guard)
+    {
+        if (music.empty())
+            return;
+        MusicOrders taken = std::move(music);
+        music = MusicOrders();
+        guard.unlock();
+        taken.applyTo(mixer);
+        guard.lock();
+    }
+
     // The device thread: every call into the sound system is made here.
     void run()
     {
@@ -287,14 +343,15 @@ struct SoundDevice::Shared {
         // Opened at once, so a missing output is told at the start.
         open(guard);
         while (state != State::Failed) {
-            wake.wait(guard, [this] {
-                return quit || (state == State::Open && idle) || (state == State::Closed && !pending.empty());
-            });
+            waitForWork(guard);
             if (quit)
                 break;
-            if (state == State::Open)
+            if (state == State::Open) {
                 closeIfIdle(guard);
-            else
+                continue;
+            }
+            takeMusicOrders(guard);
+            if (!pending.empty() || (mixer.musicPlaying() && Clock::now() >= retryAt))
                 open(guard);
         }
         if (state == State::Open) {
@@ -356,5 +413,35 @@ SoundDevice::~SoundDevice()
 }
 
 void SoundDevice::play(const SoundClip& clip) { m_shared->play(clip.shared()); }
+
+void SoundDevice::playMusic(std::unique_ptr<MusicSource> music)
+{
+    m_shared->orderMusic([&music](MusicOrders& orders) { return orders.play(std::move(music)); });
+}
+
+void SoundDevice::pauseMusic(bool paused)
+{
+    m_shared->orderMusic([paused](MusicOrders& orders) {
+        orders.pause(paused);
+        return std::unique_ptr<MusicSource>();
+    });
+}
+
+void SoundDevice::fadeOutMusic(std::chrono::milliseconds length)
+{
+    const auto frames = static_cast<std::size_t>(std::max<std::chrono::milliseconds::rep>(length.count(), 0)) * SoundClip::SampleRate / 1000;
+    m_shared->orderMusic([frames](MusicOrders& orders) {
+        orders.fadeOut(frames);
+        return std::unique_ptr<MusicSource>();
+    });
+}
+
+void SoundDevice::setMusicVolume(Volume volume)
+{
+    m_shared->orderMusic([volume](MusicOrders& orders) {
+        orders.setVolume(volume);
+        return std::unique_ptr<MusicSource>();
+    });
+}
 
 } // namespace platform

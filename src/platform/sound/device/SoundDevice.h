@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/sound/MusicSource.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/Volume.h"
 #include "platform/sound/device/AudioOutput.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,10 @@ namespace platform {
 // is tried again. The first failure is told in one line on standard error,
 // starting with `program`. A sound server that takes the connection but does
 // not answer counts as a failed open after a few seconds.
+//
+// Music plays under the clips through the same mixer. Its commands, like
+// play(), are only handed over: they reach the mixer at its next period, in
+// the order given. With no device they do nothing.
 class SoundDevice {
 public:
     explicit SoundDevice(std::string program, Volume volume = Volume());
@@ -34,6 +40,16 @@ public:
     SoundDevice& operator=(const SoundDevice&) = delete;
 
     void play(const SoundClip& clip);
+
+    // Replaces the music at once; null stops it. The device opens for music and
+    // stays open while it plays; once it stops or has faded, it closes after its
+    // silence as it does after clips.
+    void playMusic(std::unique_ptr<MusicSource> music);
+    // Paused music keeps its place and, like silence, lets the device close.
+    void pauseMusic(bool paused);
+    // Takes the music down to nothing over `length`, then stops it.
+    void fadeOutMusic(std::chrono::milliseconds length);
+    void setMusicVolume(Volume volume);
 
 private:
     struct Shared;
