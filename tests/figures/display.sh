@@ -19,30 +19,20 @@ export E2E_TIME_LIMIT=${E2E_TIME_LIMIT:-$((120 + 6 * (seconds + 10)))}
 # shellcheck source=../e2e/xvfb.sh
 . "$here/../e2e/xvfb.sh"
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# shellcheck source=play.sh
+. "$here/play.sh"
 
 # One mode on the current server: plays SECONDS with fire held; prints a line.
 play_mode() {
-  local mode=$1 start_x=$2 start_y=$3 window memcpy before server_before after server_after
-  printf '1\r\n10' >"$work/User/Userdata.usd"
-  (cd "$work" && exec "$game" --mute --scale="$mode") 2>/dev/null &
-  APP_PID=$!
-  wait_for_window Form2 >/dev/null || fail "no title window"
-  xdotool mousemove --sync "$start_x" "$start_y" click 1
-  window=$(wait_for_window Form1) || fail "no game window in mode $mode"
-  xdotool windowfocus --sync "$window"
-  sleep 1
-  xdotool keydown space
+  local mode=$1 memcpy before server_before after server_after
+  start_play "$game" "$work" "$2" "$3" --mute --scale="$mode"
   memcpy=$("$build/tests/figures/frame_memcpy")
   before=$(cpu_ticks "$APP_PID")
   server_before=$(cpu_ticks "$XVFB_PID")
   sleep "$seconds"
   after=$(cpu_ticks "$APP_PID")
   server_after=$(cpu_ticks "$XVFB_PID")
-  xdotool keyup space
-  kill "$APP_PID"
-  wait "$APP_PID" 2>/dev/null || true
-  APP_PID=
+  end_play
   awk -v mode="$mode" -v g=$((after - before)) -v s=$((server_after - server_before)) -v t="$clock_ticks" \
       -v n="$seconds" -v m="$memcpy" -v shown="$4" '
     BEGIN {

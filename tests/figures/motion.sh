@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The ways of showing motion on a private 1920 x 1080 X server, the game on
 # the busy level with fire held, in `none` and in `fit`: frames shown a second
-# and the spread of the times between them, and CPU of the game and the X
+# and the spread of the times between them, how many of them reached the
+# window at the vertical blank (Present), and CPU of the game and the X
 # server a second, smooth and predicted as multiples of tick.
 # Goals: frames a second at least the refresh rate less 5 %; CPU at most 2
 # times tick, never more than 3.
@@ -18,35 +19,25 @@ export E2E_TIME_LIMIT=${E2E_TIME_LIMIT:-$((120 + 8 * (seconds + 10)))}
 # shellcheck source=../e2e/xvfb.sh
 . "$here/../e2e/xvfb.sh"
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# shellcheck source=play.sh
+. "$here/play.sh"
 
 # Plays SECONDS in one way of scaling and of motion; prints a line and keeps
 # the CPU a second in WORK/cpu-SCALE-MOTION.
 play() {
-  local scale=$1 motion=$2 start_x=$3 start_y=$4 window before server_before after server_after times
-  printf '1\r\n10' >"$work/User/Userdata.usd"
-  (cd "$work" && exec "$game" --mute --scale="$scale" --motion="$motion") 2>/dev/null &
-  APP_PID=$!
-  wait_for_window Form2 >/dev/null || fail "no title window"
-  xdotool mousemove --sync "$start_x" "$start_y" click 1
-  window=$(wait_for_window Form1) || fail "no game window in $scale $motion"
-  xdotool windowfocus --sync "$window"
-  sleep 1
-  xdotool keydown space
+  local scale=$1 motion=$2 start_x=$3 start_y=$4 before server_before after server_after times
+  start_play "$game" "$work" "$start_x" "$start_y" --mute --scale="$scale" --motion="$motion"
   before=$(cpu_ticks "$APP_PID")
   server_before=$(cpu_ticks "$XVFB_PID")
-  times=$("$frame_times" "$window" "$seconds")
+  times=$("$frame_times" "$GAME_WINDOW" "$seconds")
   after=$(cpu_ticks "$APP_PID")
   server_after=$(cpu_ticks "$XVFB_PID")
-  xdotool keyup space
-  kill "$APP_PID"
-  wait "$APP_PID" 2>/dev/null || true
-  APP_PID=
+  end_play
   awk -v g=$((after - before)) -v s=$((server_after - server_before)) -v t="$clock_ticks" -v n="$seconds" \
     'BEGIN { printf "%.4f %.4f\n", g / t / n, s / t / n }' >"$work/cpu-$scale-$motion"
   read -r game_cpu server_cpu <"$work/cpu-$scale-$motion"
-  printf '%-5s %-9s CPU a second: game %.3f + server %.3f = %.3f; %s\n' "$scale" "$motion" "$game_cpu" "$server_cpu" \
-    "$(awk -v a="$game_cpu" -v b="$server_cpu" 'BEGIN { print a + b }')" "$times"
+  printf '%-5s %-9s CPU a second: game %.3f + server %.3f = %.3f; %s; load %s\n' "$scale" "$motion" "$game_cpu" \
+    "$server_cpu" "$(awk -v a="$game_cpu" -v b="$server_cpu" 'BEGIN { print a + b }')" "$times" "$(cut -d' ' -f1 /proc/loadavg)"
 }
 
 export XVFB_SCREEN=1920x1080

@@ -90,6 +90,11 @@ void FormWindow::surfaceChanged(const Rect& area)
     }
 }
 
+DisplayRefreshes* FormWindow::refreshes() const
+{
+    return m_presenter ? m_presenter->refreshes() : nullptr;
+}
+
 QPaintEngine* FormWindow::paintEngine() const
 {
     return m_presenter ? nullptr : QWidget::paintEngine();

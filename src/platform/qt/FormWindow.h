@@ -18,6 +18,7 @@ class QPainter;
 namespace platform {
 
 class Control;
+class DisplayRefreshes;
 class Form;
 class X11Presenter;
 
@@ -40,6 +41,8 @@ public:
     // Shows a changed part of the surface: at once through the presenter,
     // otherwise with a paint event.
     void surfaceChanged(const Rect& area);
+    // The refreshes the presenter shows frames at, where the server tells of them.
+    DisplayRefreshes* refreshes() const;
 
     // One of the program's boxes is about to take the keyboard.
     void boxOpening();

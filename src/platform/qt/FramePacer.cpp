@@ -1,6 +1,7 @@
 #include "platform/qt/FramePacer.h"
 
 #include "platform/component/Form.h"
+#include "platform/qt/RefreshStep.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,8 +15,9 @@ constexpr double UsualRefreshRate = 60.0;
 
 } // namespace
 
-FramePacer::FramePacer(std::function<double()> refreshRate)
+FramePacer::FramePacer(std::function<double()> refreshRate, std::function<DisplayRefreshes*(Form&)> refreshesOf)
     : m_refreshRate(std::move(refreshRate))
+    , m_refreshesOf(std::move(refreshesOf))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -51,19 +53,50 @@ void FramePacer::forget(Form& form)
 
 void FramePacer::refresh()
 {
-    const std::int64_t woken = now();
-    if (woken - m_due <= m_period) {
-        // A copy: showing a form may start or end the motion of others.
-        const std::vector<Form*> forms = m_forms;
-        for (Form* form : forms)
-            if (!form->showMotion(now()))
-                std::erase(m_forms, form);
+    if (DisplayRefreshes* display = displayRefreshes()) {
+        refreshReported(*display);
+        return;
     }
+    const std::int64_t woken = now();
+    if (woken - m_due <= m_period)
+        showForms(now());
     if (m_forms.empty())
         return;
     // The next refresh of the grid still ahead; those passed are not made up.
     m_due += ((now() - m_due) / m_period + 1) * m_period;
     sleepUntilDue();
+}
+
+void FramePacer::refreshReported(DisplayRefreshes& display)
+{
+    const std::optional<DisplayRefreshes::Refresh> reported = display.latest();
+    if (reported && reported->period > 0)
+        m_period = reported->period;
+    const RefreshStep step = RefreshStep::at(now(), reported, m_due, m_period, display.frameWaiting());
+    if (step.composeFor)
+        showForms(*step.composeFor);
+    if (m_forms.empty())
+        return;
+    // Composing past the refresh it was for wakes the pacer at once for the next.
+    m_due = step.wakeAt;
+    sleepUntilDue();
+}
+
+void FramePacer::showForms(std::int64_t shownAt)
+{
+    // A copy: showing a form may start or end the motion of others.
+    const std::vector<Form*> forms = m_forms;
+    for (Form* form : forms)
+        if (!form->showMotion(shownAt))
+            std::erase(m_forms, form);
+}
+
+DisplayRefreshes* FramePacer::displayRefreshes() const
+{
+    for (Form* form : m_forms)
+        if (DisplayRefreshes* display = m_refreshesOf(*form))
+            return display;
+    return nullptr;
 }
 
 void FramePacer::sleepUntilDue()

@@ -112,7 +112,8 @@ void fillScreen(QWidget& window, QScreen& screen)
 
 // The surface goes to the window straight from shared memory where it lives
 // there and nothing else draws on the window: native buttons are Qt's to paint.
-void presentDirectly(Form& form, FormWindow& window)
+// Frames between ticks go at the display's vertical blank where the server can.
+void presentDirectly(Form& form, FormWindow& window, MotionMode motion)
 {
     auto* memory = dynamic_cast<X11SharedMemory*>(form.surface().memory());
     if (!memory)
@@ -122,7 +123,7 @@ void presentDirectly(Form& form, FormWindow& window)
             return;
     const Bitmap& surface = form.surface();
     window.presentWith(X11Presenter::create(*memory, static_cast<std::uint32_t>(window.winId()),
-        { surface.width(), surface.height() }, form.mapping()));
+        { surface.width(), surface.height() }, form.mapping(), motion != MotionMode::Tick));
 }
 
 // The game relies on X11's behaviour (window positions, detectable
@@ -336,7 +337,10 @@ MotionMode QtBackend::motionMode() const
 void QtBackend::motionStarted(Form& form)
 {
     if (!d->pacer)
-        d->pacer = std::make_unique<FramePacer>([this] { return screen()->refreshRate(); });
+        d->pacer = std::make_unique<FramePacer>([this] { return screen()->refreshRate(); }, [](Form& shown) {
+            const FormWindow* window = windowOf(shown);
+            return window ? window->refreshes() : nullptr;
+        });
     d->pacer->start(form);
 }
 
@@ -388,7 +392,7 @@ void QtBackend::formShown(Form& form)
         window = new FormWindow(form, d->keys);
         form.backendData = window;
         window->createButtons();
-        presentDirectly(form, *window);
+        presentDirectly(form, *window, d->motion);
         if (!form.maximized) {
             const Rect& r = form.outerBounds;
             window->move(r.left, r.top);

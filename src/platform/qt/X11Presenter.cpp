@@ -1,5 +1,6 @@
 #include "platform/qt/X11Presenter.h"
 
+#include "platform/qt/X11Present.h"
 #include "platform/qt/X11RenderScaler.h"
 #include "platform/qt/X11SharedMemory.h"
 #include "platform/qt/XcbReply.h"
@@ -56,7 +57,7 @@ bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t
 } // namespace
 
 std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std::uint32_t window, Size surface,
-    const FrameMapping& mapping)
+    const FrameMapping& mapping, bool atRefreshes)
 {
     constexpr int largest = std::numeric_limits<std::uint16_t>::max();
     xcb_connection_t* connection = memory.connection();
@@ -75,7 +76,20 @@ std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std:
     const std::uint32_t context = xcb_generate_id(connection);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection, context, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    return std::unique_ptr<X11Presenter>(new X11Presenter(memory, window, context, depth, surface, std::move(scaler)));
+    auto presenter = std::unique_ptr<X11Presenter>(new X11Presenter(memory, window, context, depth, surface, std::move(scaler)));
+    if (!atRefreshes)
+        return presenter;
+    AtRefreshes path { X11Present::create(connection, window) };
+    if (path.present && !presenter->m_scaler) {
+        path.segmentPixmap = xcb_generate_id(connection);
+        if (!memory.pixmaps()
+            || !succeeded(connection, xcb_shm_create_pixmap_checked(connection, path.segmentPixmap, window,
+                static_cast<std::uint16_t>(surface.width), static_cast<std::uint16_t>(surface.height), depth, memory.segment(), 0)))
+            return presenter;
+    }
+    if (path.present)
+        presenter->m_atRefreshes = std::move(path);
+    return presenter;
 }
 
 X11Presenter::X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::uint32_t context, std::uint8_t depth, Size surface,
@@ -91,23 +105,35 @@ X11Presenter::X11Presenter(X11SharedMemory& memory, std::uint32_t window, std::u
 
 X11Presenter::~X11Presenter()
 {
+    if (m_atRefreshes && m_atRefreshes->segmentPixmap != 0)
+        xcb_free_pixmap(m_memory.connection(), m_atRefreshes->segmentPixmap);
     xcb_free_gc(m_memory.connection(), m_context);
 }
 
 void X11Presenter::put(const Rect& area, const FrameMapping& mapping)
 {
+    if (m_atRefreshes && !m_scaler) {
+        m_atRefreshes->present->show(m_atRefreshes->segmentPixmap, onSurface(area));
+        return;
+    }
     if (m_scaler)
         m_scaler->show(mapping, mapping.toScreen(area));
     else
         putUnscaled(area);
+    if (m_atRefreshes)
+        m_atRefreshes->present->paceNext();
+}
+
+Rect X11Presenter::onSurface(const Rect& area) const
+{
+    const int left = std::clamp(area.left, 0, m_surface.width);
+    const int top = std::clamp(area.top, 0, m_surface.height);
+    return { left, top, std::clamp(area.right, left, m_surface.width), std::clamp(area.bottom, top, m_surface.height) };
 }
 
 void X11Presenter::putUnscaled(const Rect& area)
 {
-    const int left = std::clamp(area.left, 0, m_surface.width);
-    const int top = std::clamp(area.top, 0, m_surface.height);
-    const int right = std::clamp(area.right, left, m_surface.width);
-    const int bottom = std::clamp(area.bottom, top, m_surface.height);
+    const auto [left, top, right, bottom] = onSurface(area);
     if (left == right || top == bottom)
         return;
     // No completion event: the next frame is written 50 ms later, long after
@@ -155,6 +181,11 @@ void X11Presenter::fill(const Rect& area, Pixel color)
 void X11Presenter::flush()
 {
     xcb_flush(m_memory.connection());
+}
+
+DisplayRefreshes* X11Presenter::refreshes() const
+{
+    return m_atRefreshes ? m_atRefreshes->present.get() : nullptr;
 }
 
 } // namespace platform
