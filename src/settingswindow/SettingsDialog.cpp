@@ -173,7 +173,9 @@ QWidget* SettingsDialog::gameGroup(const settings::GameSettings& game)
     m_pause = new QCheckBox(tr("Pause &when another window takes the keyboard"));
     m_pause->setChecked(game.pauseWhenInactive);
     form->addRow(m_pause);
-    m_replays = new QCheckBox(tr("&Keep a replay of every level played"));
+    // Every English letter is some other control's mnemonic already: this
+    // box is reached with Tab.
+    m_replays = new QCheckBox(tr("Keep a replay of every level played"));
     m_replays->setChecked(game.replays);
     form->addRow(m_replays);
     return group;

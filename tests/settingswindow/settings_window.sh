@@ -46,8 +46,16 @@ fi
 # Alt+Y goes to the display mode, Down makes it integer; Alt+T waits for the
 # torpedo's key, Control_L is it; Alt+K turns the music off and on, Tab goes
 # to its volume, End makes it 100, Alt+K turns the music off; Enter saves.
+# A mnemonic clicks its box a moment after the key, and a second press
+# within that moment makes one click of the two: each waits for the last.
 change_and_save() {
-  xdotool key alt+y Down alt+t Control_L alt+k alt+k Tab End alt+k Return
+  xdotool key alt+y Down alt+t Control_L alt+k
+  sleep 1
+  xdotool key alt+k
+  sleep 1
+  xdotool key Tab End alt+k
+  sleep 1
+  xdotool key Return
 }
 
 # listing: every path under the work folder with its bytes' checksum.
@@ -178,14 +186,21 @@ conflict)
   [ "$(cat "$file")" = "$before" ] || fail "a save with nothing changed changed the file: $(cat "$file")"
   ;;
 replays-off)
-  # Alt+K clears the replays' check box, on by default, a moment after the
-  # key (a mnemonic clicks its button so); then Enter saves.
-  xdotool key alt+k
+  # The replays' check box has no mnemonic: Alt+W twice leaves the pause box
+  # as it was, with the focus on it (a mnemonic clicks its box a moment after
+  # the key); Tab goes on to the replays' box, on by default, and Space clears
+  # it; then Enter saves.
+  xdotool key alt+w
+  sleep 1
+  xdotool key alt+w
+  sleep 1
+  xdotool key Tab space
   sleep 1
   xdotool key Return
   wait_for_exit
   [ "$EXIT_STATUS" -eq 0 ] || fail "vantor-settings ended with status $EXIT_STATUS"
   has_line "replays=false"
+  ! grep -q "pause-when-inactive" "$file" || fail "the pause box was changed too: $(cat "$file")"
   ;;
 read-only)
   chmod a-w "$file" "$folder"

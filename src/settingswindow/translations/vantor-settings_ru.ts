@@ -293,7 +293,7 @@
         <translation>Пауза, &amp;когда клавиатуру забирает другое окно</translation>
     </message>
     <message>
-        <source>&amp;Keep a replay of every level played</source>
+        <source>Keep a replay of every level played</source>
         <translation>&amp;Хранить повтор каждого сыгранного уровня</translation>
     </message>
     <message>
