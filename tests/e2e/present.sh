@@ -8,8 +8,14 @@
 #   predicted-none          predicted motion, unscaled: the window shows far
 #                           more than 20 frames a second, and they reach it as
 #                           pixmaps shown at the vertical blank
-#   smooth-fit              smooth motion scaled to fit: as many frames, each
-#                           drawn after a vertical blank the server told of
+#   smooth-fit              smooth motion scaled to fit on a server that
+#                           draws in software: as many frames, each drawn
+#                           after a vertical blank the server told of
+#   smooth-fit-aside        the same where scaled frames go as pixmaps of
+#                           their own (VANTOR_SCALED_ASIDE=1, as on a server
+#                           that draws with a GPU): each shown at the
+#                           vertical blank, and a paused frame's pixels as
+#                           the frames drawn at once show them
 #   smooth-without-present  smooth in fit where Present is not to be used
 #                           (VANTOR_NO_PRESENT=1): as many frames, none of them
 #                           paced by Present
@@ -26,7 +32,8 @@ export XVFB_SCREEN=1920x1080
 . "$here/busy-load.sh"
 
 case $scenario in
-smooth-fit) motion=smooth scale=fit ;;
+smooth-fit) motion=smooth scale=fit; export VANTOR_SCALED_ASIDE=0 ;;
+smooth-fit-aside) motion=smooth scale=fit; export VANTOR_SCALED_ASIDE=1 ;;
 predicted-none) motion=predicted scale=none ;;
 smooth-without-present) motion=smooth scale=fit; export VANTOR_NO_PRESENT=1 ;;
 tick) motion=tick scale=fit ;;
@@ -71,6 +78,12 @@ predicted-none)
 smooth-fit)
   ! below "$shown" 30 || fail "only $shown frames a second shown in $motion"
   ! below "$paced" 30 || fail "only $paced frames a second paced by the vertical blank, of $shown"
+  [ "$presented" = 0.0 ] || fail "$presented scaled frames a second went as pixmaps on a server that draws in software"
+  ;;
+smooth-fit-aside)
+  ! below "$shown" 30 || fail "only $shown frames a second shown in $motion"
+  ! below "$presented" 30 || fail "only $presented scaled frames a second shown at the vertical blank, of $shown"
+  [ "$paced" = 0.0 ] || fail "$paced scaled frames a second drawn at once though they were to go as pixmaps"
   ;;
 smooth-without-present)
   ! below "$shown" 30 || fail "only $shown frames a second shown in $motion without Present"
@@ -82,5 +95,17 @@ tick)
   [ "$presented $paced" = "0.0 0.0" ] || fail "$presented and $paced frames a second went through Present in tick mode"
   ;;
 esac
+if [ "$scenario" = smooth-fit-aside ]; then
+  # Paused, the window keeps the last frame the server showed from its pixmap;
+  # exposed all over, it is drawn again at once from the shared memory.
+  xdotool keyup space key p
+  sleep 1
+  screenshot "$work/shown.png"
+  xrefresh
+  sleep 1
+  screenshot "$work/drawn-again.png"
+  differ=$(compare -metric AE "$work/shown.png" "$work/drawn-again.png" null: 2>&1) || true
+  [ "$differ" = 0 ] || fail "$differ pixels of the paused frame shown from its pixmap differ from the same frame drawn at once"
+fi
 stop_busy_load || true
 kill -0 "$APP_PID" || fail "the game ended while it played"

@@ -83,7 +83,7 @@ X11Present::~X11Present()
     xcb_xfixes_destroy_region(m_connection, m_region);
 }
 
-void X11Present::show(std::uint32_t pixmap, const Rect& area)
+void X11Present::show(std::uint32_t pixmap, const Rect& area, Point origin)
 {
     if (area.right <= area.left || area.bottom <= area.top)
         return;
@@ -95,7 +95,8 @@ void X11Present::show(std::uint32_t pixmap, const Rect& area)
     m_serial += 1u;
     const std::uint64_t target = nextCounter();
     // Copied, never flipped: the pixmap stays ours to draw on once shown.
-    xcb_present_pixmap(m_connection, m_window, pixmap, m_serial, 0, m_region, 0, 0, 0, 0, 0, XCB_PRESENT_OPTION_COPY,
+    xcb_present_pixmap(m_connection, m_window, pixmap, m_serial, 0, m_region, static_cast<std::int16_t>(origin.x),
+        static_cast<std::int16_t>(origin.y), 0, 0, 0, XCB_PRESENT_OPTION_COPY,
         target, 0, 0, 0, nullptr);
     xcb_flush(m_connection);
     waitFor(target, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/drawing/FrameMapping.h"
 #include "platform/drawing/Geometry.h"
 #include "platform/qt/DisplayRefreshes.h"
 
@@ -26,10 +27,10 @@ public:
     X11Present(const X11Present&) = delete;
     X11Present& operator=(const X11Present&) = delete;
 
-    // Shows `area` of `pixmap` at the same place of the window at the next
-    // vertical blank, read then: the pixmap is shared memory this process
-    // draws on, so this frame holds back the next until shown.
-    void show(std::uint32_t pixmap, const Rect& area);
+    // Shows `area` of `pixmap`, its top-left corner at `origin` on the window,
+    // at the next vertical blank, read then: this process draws the next
+    // frame on the same pixmap, so this frame holds back the next until shown.
+    void show(std::uint32_t pixmap, const Rect& area, Point origin = {});
     // A frame was drawn on the window itself: the next waits for the next
     // refresh, or for none once that one is past.
     void paceNext();

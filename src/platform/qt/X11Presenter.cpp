@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace platform {
 
@@ -54,6 +56,22 @@ bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t
         && visual->blue_mask == 0x0000FFu;
 }
 
+// Whether scaled frames go to the window as pixmaps the server shows at the
+// vertical blank. Each costs the server one copy of the scaled frame more: on
+// a GPU a trifle, but a server drawing in software spends as much again as on
+// a third of the scaling, and there frames are drawn at once after the blank.
+// A server that hands buffers to a GPU's clients (DRI3) draws with that GPU.
+// VANTOR_SCALED_ASIDE=1 or 0 decides instead, for tests and figures.
+bool scaledFramesAside(xcb_connection_t* connection)
+{
+    if (const char* aside = std::getenv("VANTOR_SCALED_ASIDE"); aside && *aside)
+        return *aside != '0';
+    constexpr std::string_view dri3 = "DRI3";
+    const XcbReply<xcb_query_extension_reply_t> extension(xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, static_cast<std::uint16_t>(dri3.size()), dri3.data()), nullptr));
+    return extension && extension->present;
+}
+
 } // namespace
 
 std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std::uint32_t window, Size surface,
@@ -87,6 +105,8 @@ std::unique_ptr<X11Presenter> X11Presenter::create(X11SharedMemory& memory, std:
                 static_cast<std::uint16_t>(surface.width), static_cast<std::uint16_t>(surface.height), depth, memory.segment(), 0)))
             return presenter;
     }
+    if (path.present && presenter->m_scaler)
+        path.scaledAside = scaledFramesAside(connection);
     if (path.present)
         presenter->m_atRefreshes = std::move(path);
     return presenter;
@@ -115,6 +135,12 @@ void X11Presenter::put(const Rect& area, const FrameMapping& mapping)
     if (m_atRefreshes && !m_scaler) {
         m_atRefreshes->present->show(m_atRefreshes->segmentPixmap, onSurface(area));
         return;
+    }
+    if (m_atRefreshes && m_atRefreshes->scaledAside) {
+        if (const auto aside = m_scaler->scaleAside(mapping, mapping.toScreen(area))) {
+            m_atRefreshes->present->show(aside->pixmap, aside->area, aside->origin);
+            return;
+        }
     }
     if (m_scaler)
         m_scaler->show(mapping, mapping.toScreen(area));

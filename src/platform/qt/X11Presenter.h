@@ -22,10 +22,12 @@ class X11SharedMemory;
 // is the form's mapping at the moment of each request, the one its clicks go
 // through: the presenter keeps none of its own, which the screen could leave behind.
 // Made to show frames at the refreshes, it paces them by the server's Present
-// extension where the server offers it: unscaled, each frame is a pixmap of
-// the shared segment that the server shows at the next vertical blank, tear
-// free; scaled, each is drawn at once after the vertical blank the pacer woke
-// for, as a pixmap it would cost a copy of the whole screen more a frame.
+// extension where the server offers it: each frame is a pixmap the server
+// shows at the next vertical blank, tear free. Unscaled, that is a pixmap of
+// the shared segment itself; scaled, one of the server's own that the frame
+// is scaled into, except on a server that draws in software, where the copy
+// of that pixmap would cost a third as much again as the scaling: there each
+// scaled frame is drawn at once after the vertical blank the pacer woke for.
 class X11Presenter {
 public:
     // A presenter for `window`, or nothing where the window's pixels are not
@@ -72,6 +74,8 @@ private:
     struct AtRefreshes {
         std::unique_ptr<X11Present> present;
         std::uint32_t segmentPixmap = 0;
+        // Scaled frames as pixmaps of their own, rather than drawn at once.
+        bool scaledAside = false;
     };
     std::optional<AtRefreshes> m_atRefreshes;
 };

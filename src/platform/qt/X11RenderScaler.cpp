@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace platform {
@@ -96,16 +97,20 @@ std::unique_ptr<X11RenderScaler> X11RenderScaler::create(X11SharedMemory& memory
         xcb_free_pixmap(connection, pixmap);
         return nullptr;
     }
-    auto scaler = std::unique_ptr<X11RenderScaler>(new X11RenderScaler(connection, mapping, pixmap, source, destination));
+    auto scaler = std::unique_ptr<X11RenderScaler>(
+        new X11RenderScaler(connection, window, depth, *format, mapping, pixmap, source, destination));
     if (!succeeded(connection, xcb_render_set_picture_transform_checked(connection, source, transformFor(mapping)))
         || !succeeded(connection, setFilter(connection, source, mapping, &xcb_render_set_picture_filter_checked)))
         return nullptr;
     return scaler;
 }
 
-X11RenderScaler::X11RenderScaler(xcb_connection_t* connection, const FrameMapping& mapping, std::uint32_t pixmap,
-    std::uint32_t source, std::uint32_t target)
+X11RenderScaler::X11RenderScaler(xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth, std::uint32_t format,
+    const FrameMapping& mapping, std::uint32_t pixmap, std::uint32_t source, std::uint32_t target)
     : m_connection(connection)
+    , m_window(window)
+    , m_depth(depth)
+    , m_format(format)
     , m_scaledFor(mapping)
     , m_pixmap(pixmap)
     , m_source(source)
@@ -115,32 +120,96 @@ X11RenderScaler::X11RenderScaler(xcb_connection_t* connection, const FrameMappin
 
 X11RenderScaler::~X11RenderScaler()
 {
+    freeAside();
     xcb_render_free_picture(m_connection, m_target);
     xcb_render_free_picture(m_connection, m_source);
     xcb_free_pixmap(m_connection, m_pixmap);
+}
+
+void X11RenderScaler::scaleFor(const FrameMapping& mapping)
+{
+    if (mapping == m_scaledFor)
+        return;
+    xcb_render_set_picture_transform(m_connection, m_source, transformFor(mapping));
+    if (mapping.smooth() != m_scaledFor.smooth())
+        setFilter(m_connection, m_source, mapping, &xcb_render_set_picture_filter);
+    m_scaledFor = mapping;
+}
+
+std::optional<Rect> X11RenderScaler::onTarget(const FrameMapping& mapping, const Rect& screenArea)
+{
+    const Rect t = mapping.target();
+    const Rect part { std::max(screenArea.left, t.left), std::max(screenArea.top, t.top), std::min(screenArea.right, t.right),
+        std::min(screenArea.bottom, t.bottom) };
+    if (part.right <= part.left || part.bottom <= part.top)
+        return std::nullopt;
+    return part;
+}
+
+// `frameSpace`: the part in the target's own coordinates, before the
+// transform, which is where the source's origin is given.
+void X11RenderScaler::composite(std::uint32_t target, const Rect& frameSpace, Point at)
+{
+    xcb_render_composite(m_connection, XCB_RENDER_PICT_OP_SRC, m_source, XCB_RENDER_PICTURE_NONE, target,
+        static_cast<std::int16_t>(frameSpace.left), static_cast<std::int16_t>(frameSpace.top), 0, 0, static_cast<std::int16_t>(at.x),
+        static_cast<std::int16_t>(at.y), static_cast<std::uint16_t>(frameSpace.right - frameSpace.left),
+        static_cast<std::uint16_t>(frameSpace.bottom - frameSpace.top));
 }
 
 void X11RenderScaler::show(const FrameMapping& mapping, const Rect& screenArea)
 {
     if (mapping.identity())
         return;
-    if (mapping != m_scaledFor) {
-        xcb_render_set_picture_transform(m_connection, m_source, transformFor(mapping));
-        if (mapping.smooth() != m_scaledFor.smooth())
-            setFilter(m_connection, m_source, mapping, &xcb_render_set_picture_filter);
-        m_scaledFor = mapping;
-    }
-    const Rect t = mapping.target();
-    const int left = std::max(screenArea.left, t.left);
-    const int top = std::max(screenArea.top, t.top);
-    const int right = std::min(screenArea.right, t.right);
-    const int bottom = std::min(screenArea.bottom, t.bottom);
-    if (right <= left || bottom <= top)
+    scaleFor(mapping);
+    const std::optional<Rect> part = onTarget(mapping, screenArea);
+    if (!part)
         return;
-    // The source's origin is in the target's own coordinates, before the transform.
-    xcb_render_composite(m_connection, XCB_RENDER_PICT_OP_SRC, m_source, XCB_RENDER_PICTURE_NONE, m_target,
-        static_cast<std::int16_t>(left - t.left), static_cast<std::int16_t>(top - t.top), 0, 0, static_cast<std::int16_t>(left),
-        static_cast<std::int16_t>(top), static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top));
+    const Rect t = mapping.target();
+    composite(m_target, { part->left - t.left, part->top - t.top, part->right - t.left, part->bottom - t.top }, { part->left, part->top });
+}
+
+std::optional<X11RenderScaler::Aside> X11RenderScaler::scaleAside(const FrameMapping& mapping, const Rect& screenArea)
+{
+    if (mapping.identity())
+        return std::nullopt;
+    scaleFor(mapping);
+    const std::optional<Rect> part = onTarget(mapping, screenArea);
+    const Rect t = mapping.target();
+    if (!part || !asideSized({ t.right - t.left, t.bottom - t.top }))
+        return std::nullopt;
+    const Rect area { part->left - t.left, part->top - t.top, part->right - t.left, part->bottom - t.top };
+    composite(m_aside->picture, area, { area.left, area.top });
+    return Aside { m_aside->pixmap, area, { t.left, t.top } };
+}
+
+bool X11RenderScaler::asideSized(Size size)
+{
+    if (m_aside && m_aside->size == size)
+        return true;
+    freeAside();
+    constexpr int largest = std::numeric_limits<std::uint16_t>::max();
+    if (size.width <= 0 || size.height <= 0 || size.width > largest || size.height > largest)
+        return false;
+    AsidePixmap aside { xcb_generate_id(m_connection), xcb_generate_id(m_connection), size };
+    if (!succeeded(m_connection, xcb_create_pixmap_checked(m_connection, m_depth, aside.pixmap, m_window,
+            static_cast<std::uint16_t>(size.width), static_cast<std::uint16_t>(size.height))))
+        return false;
+    if (!succeeded(m_connection, xcb_render_create_picture_checked(m_connection, aside.picture, aside.pixmap, m_format, 0, nullptr))) {
+        xcb_free_pixmap(m_connection, aside.pixmap);
+        return false;
+    }
+    m_aside = aside;
+    return true;
+}
+
+void X11RenderScaler::freeAside()
+{
+    if (!m_aside)
+        return;
+    // The server keeps a pixmap it has yet to show until it has shown it.
+    xcb_render_free_picture(m_connection, m_aside->picture);
+    xcb_free_pixmap(m_connection, m_aside->pixmap);
+    m_aside.reset();
 }
 
 } // namespace platform

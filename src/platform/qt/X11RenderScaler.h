@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -30,16 +31,46 @@ public:
     // `mapping` says now: the screen may have changed since the last call.
     void show(const FrameMapping& mapping, const Rect& screenArea);
 
+    // The same part scaled into a pixmap of the server's own, the size of the
+    // target, for the server to show at a vertical blank: what to show, or
+    // nothing where the part lies off the target or the server made no pixmap.
+    struct Aside {
+        std::uint32_t pixmap;
+        // The part written, in the pixmap's own coordinates.
+        Rect area;
+        // Where the pixmap's top-left corner goes on the window.
+        Point origin;
+    };
+    std::optional<Aside> scaleAside(const FrameMapping& mapping, const Rect& screenArea);
+
 private:
-    X11RenderScaler(xcb_connection_t* connection, const FrameMapping& mapping, std::uint32_t pixmap, std::uint32_t source,
-        std::uint32_t target);
+    X11RenderScaler(xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth, std::uint32_t format,
+        const FrameMapping& mapping, std::uint32_t pixmap, std::uint32_t source, std::uint32_t target);
+
+    // Follows a change of mapping: a new transform, and filter.
+    void scaleFor(const FrameMapping& mapping);
+    // The part of a screen area on the target, if any.
+    static std::optional<Rect> onTarget(const FrameMapping& mapping, const Rect& screenArea);
+    void composite(std::uint32_t target, const Rect& frameSpace, Point at);
+    // The pixmap frames are scaled aside into, made (again) for the target's size.
+    bool asideSized(Size size);
+    void freeAside();
 
     xcb_connection_t* m_connection;
+    std::uint32_t m_window;
+    std::uint8_t m_depth;
+    std::uint32_t m_format;
     // The mapping the server scales for now.
     FrameMapping m_scaledFor;
     std::uint32_t m_pixmap;
     std::uint32_t m_source;
     std::uint32_t m_target;
+    struct AsidePixmap {
+        std::uint32_t pixmap = 0;
+        std::uint32_t picture = 0;
+        Size size;
+    };
+    std::optional<AsidePixmap> m_aside;
 };
 
 } // namespace platform
