@@ -21,22 +21,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 scenario=$2
 
-work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
-mkdir -p "$work/Levels" "$work/User" "$work/config/vantor" "$work/data" "$work/run"
-chmod 700 "$work/run"
-# One enemy parked at the bottom right that never fires: the level never ends
-# and nothing in it sounds.
-printf '%s\r\n' 1200 600 100 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
-printf '1\r\n10' >"$work/User/Userdata.usd"
 case $scenario in
-heard) : >"$work/config/vantor/vantor.conf" ;;
-volume-0) printf '[sound]\nmusic-volume=0\n' >"$work/config/vantor/vantor.conf" ;;
-muted) printf '[sound]\nmute=true\n' >"$work/config/vantor/vantor.conf" ;;
+heard) settings="" ;;
+volume-0) settings=$'[sound]\nmusic-volume=0\n' ;;
+muted) settings=$'[sound]\nmute=true\n' ;;
 *) fail "no scenario $scenario" ;;
 esac
 # The player's own music folder is empty: the game's pieces play.
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+prepare_sound_work "$settings"
+# One enemy parked at the bottom right that never fires: the level never ends
+# and nothing in it sounds.
+printf '%s\r\n' 1200 600 100 0 0 0 0 0 0 -1 >"$work/Levels/LevVTR1.lvl"
 
 start_xvfb
 start_sound_server "$work/pulse"

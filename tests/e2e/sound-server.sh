@@ -8,6 +8,10 @@
 #   sink_heard: whether the sink plays anything louder than a whisper now,
 #     listening until a loud sample comes or E2E_WAIT runs out.
 #   streams_playing: whether any program has a stream open on the server.
+#   prepare_sound_work SETTINGS: a fresh folder in $work, removed when the
+#     test ends, where the game finds an empty Levels folder for the test's
+#     level, a progress file at level 1 of 10 and SETTINGS as its settings
+#     file; its own config, data and runtime folders are exported as XDG's.
 
 start_sound_server() {
   local folder=$1
@@ -38,4 +42,14 @@ sink_heard() {
 
 streams_playing() {
   [ -n "$(pactl list short sink-inputs)" ]
+}
+
+prepare_sound_work() {
+  work=$(mktemp -d)
+  on_exit 'rm -rf "$work"'
+  mkdir -p "$work/Levels" "$work/User" "$work/config/vantor" "$work/data" "$work/run"
+  chmod 700 "$work/run"
+  printf '1\r\n10' >"$work/User/Userdata.usd"
+  printf '%s' "$1" >"$work/config/vantor/vantor.conf"
+  export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 }

@@ -30,12 +30,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 scenario=$2
 
-work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
-mkdir "$work/Levels" "$work/User" "$work/run" "$work/config" "$work/config/vantor" "$work/data"
-chmod 700 "$work/run"
-printf '[sound]\nmusic=false\n' >"$work/config/vantor/vantor.conf"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+prepare_sound_work $'[sound]\nmusic=false\n'
 start_xvfb
 
 # Eight enemies flying into the ship's laser line while firing: every kind
@@ -48,10 +43,9 @@ start_xvfb
   done
   printf '%s\r\n' 40000 600 100 0 -10 0 0 0 0 1000000
 } >"$work/Levels/LevVTR1.lvl"
-printf '1\r\n10' >"$work/User/Userdata.usd"
 
 # No sound server can be reached and none is started for us.
-export PULSE_SERVER="unix:$work/no-server" XDG_RUNTIME_DIR="$work/run"
+export PULSE_SERVER="unix:$work/no-server"
 server=""
 if [ "$scenario" = sound-server ]; then
   start_sound_server "$work/pulse"

@@ -65,31 +65,35 @@ latency_line() {
     printf "buffer + sink latency median %.1f ms, most %.1f ms", v[int((NR + 1) / 2)] / 1000, v[NR] / 1000 }'
 }
 
+# Plays "$@" through the stream program for the figures' seconds while the
+# latency is sampled: its output is left in $folder/out, the latency in
+# $folder/latency and in $underruns those the server logged meanwhile, the
+# stream's own start not counted.
+measure_stream() {
+  local lines pid sampler
+  lines=$(wc -l <"$folder/log")
+  ${SOUND_RUN:-} "$stream" "$seconds" "$@" >"$folder/out" 2>&1 &
+  pid=$!
+  sample_latency "$pid" >"$folder/latency" &
+  sampler=$!
+  wait "$pid" || true
+  wait "$sampler" || true
+  underruns=$(($(underruns_since "$lines") - 1))
+}
+
 start_busy_load
 echo "== sound server latency and underruns, effects with music, busy loops on $(nproc) cores, ${seconds} s each"
 [ $# -gt 0 ] || set -- ""
 for buffering in "$@"; do
   args=(effects music "$music")
   [ -z "$buffering" ] || args+=(buffer "${buffering%:*}" "${buffering#*:}")
-  lines=$(wc -l <"$folder/log")
-  ${SOUND_RUN:-} "$stream" "$seconds" "${args[@]}" >"$folder/out" 2>&1 &
-  pid=$!
-  sample_latency "$pid" >"$folder/latency" &
-  sampler=$!
-  wait "$pid" || true
-  wait "$sampler" || true
-  echo "$(cat "$folder/out") ($(($(underruns_since "$lines") - 1)) in the server's log); $(latency_line <"$folder/latency")"
+  measure_stream "${args[@]}"
+  echo "$(cat "$folder/out") ($underruns in the server's log); $(latency_line <"$folder/latency")"
 done
 sdl_period=$(sed -n 's/.*ChosenPeriod = \([0-9]*\);.*/\1/p' "$top/src/platform/sound/device/SdlOutput.h")
 for period in ${SDL_PERIODS-$sdl_period}; do
-  lines=$(wc -l <"$folder/log")
-  SDL_AUDIODRIVER=pulseaudio ${SOUND_RUN:-} "$stream" "$seconds" effects music "$music" sdl "$period" >"$folder/out" 2>&1 &
-  pid=$!
-  sample_latency "$pid" >"$folder/latency" &
-  sampler=$!
-  wait "$pid" || true
-  wait "$sampler" || true
-  echo "$(cat "$folder/out"), $(($(underruns_since "$lines") - 1)) underruns; $(latency_line <"$folder/latency")"
+  SDL_AUDIODRIVER=pulseaudio measure_stream effects music "$music" sdl "$period"
+  echo "$(cat "$folder/out"), $underruns underruns; $(latency_line <"$folder/latency")"
 done
 echo "load average meanwhile: $(cut -d" " -f1-3 /proc/loadavg) on $(nproc) cores"
 stop_busy_load || true

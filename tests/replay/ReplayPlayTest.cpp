@@ -1,6 +1,5 @@
 #include "ReplayRuns.h"
 
-#include "autopilot/Flight.h"
 #include "game/UnitVantor2.h"
 #include "replay/Playable.h"
 
@@ -54,11 +53,7 @@ void release(GameRun& game, std::uint16_t key) { game.form().keyUp(key, 0); }
 TEST(ReplayPlay, AnAutopilotRunOfAShippedLevelPlaysAgainTheSame)
 {
     ShippedFolder folder;
-    Flight flight;
-    const Played run = recordRun([&](GameRun& game, const TickDone& tickDone) {
-        game.start(3);
-        flight = flyWithAutopilot(game, 12000, tickDone);
-    });
+    const auto [run, flight] = recordAutopilotRun(3);
     ASSERT_TRUE(flight.ended);
     ASSERT_EQ(run.replays.size(), 1u);
     const replay::Replay& replay = run.replays.front();

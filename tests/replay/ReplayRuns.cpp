@@ -9,6 +9,8 @@
 namespace {
 
 constexpr platform::Size Screen { BackBufferWidth, BackBufferHeight };
+// At most ten minutes of play, at 20 ticks a second.
+constexpr std::int32_t AutopilotTickLimit = 12000;
 
 } // namespace
 
@@ -37,6 +39,16 @@ Played recordRun(const std::function<void(GameRun&, const TickDone& tickDone)>& 
     game.afterTick = [&] { tickDone(0); };
     play(game, tickDone);
     run.window = windowPixels(game.form());
+    return run;
+}
+
+AutopilotRun recordAutopilotRun(std::int32_t level)
+{
+    AutopilotRun run;
+    run.played = recordRun([&](GameRun& game, const TickDone& tickDone) {
+        game.start(level);
+        run.flight = flyWithAutopilot(game, AutopilotTickLimit, tickDone);
+    });
     return run;
 }
 

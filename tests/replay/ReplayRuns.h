@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TempFolder.h"
+#include "autopilot/Flight.h"
 #include "autopilot/GameRun.h"
 #include "replay/ReplayFile.h"
 
@@ -32,6 +33,14 @@ struct Played {
 // calls `tickDone` after each tick in its place.
 using TickDone = std::function<void(std::int32_t)>;
 Played recordRun(const std::function<void(GameRun&, const TickDone& tickDone)>& play);
+
+// A level of the working folder flown by the autopilot from its start,
+// recorded, and how the flight went.
+struct AutopilotRun {
+    Played played;
+    Flight flight;
+};
+AutopilotRun recordAutopilotRun(std::int32_t level);
 
 // The replay played again headless after a trip through its file's text.
 Played playAgain(const replay::Replay& replay);

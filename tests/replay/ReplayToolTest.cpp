@@ -1,8 +1,6 @@
 #include "ReplayRuns.h"
 #include "ToolRun.h"
 
-#include "autopilot/Flight.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,11 +11,7 @@
 TEST(ReplayTool, TellsHowTheLevelWentAndWhetherTheWorldWentAsInTheRun)
 {
     ShippedFolder folder;
-    Flight flight;
-    const Played run = recordRun([&](GameRun& game, const TickDone& tickDone) {
-        game.start(2);
-        flight = flyWithAutopilot(game, 12000, tickDone);
-    });
+    const auto [run, flight] = recordAutopilotRun(2);
     ASSERT_EQ(run.replays.size(), 1u);
     const std::string text = replay::replayText(run.replays.front());
     writeBytes("run.replay", text);

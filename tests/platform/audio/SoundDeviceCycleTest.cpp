@@ -3,6 +3,7 @@
 // the silence that follows, the next clip opens it again, and the end closes
 // it and stops every thread. Run under the thread sanitizer as well.
 
+#include "Eventually.h"
 #include "SilentServer.h"
 
 #include "platform/sound/Sound.h"
@@ -13,9 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 using platform::AudioOutput;
 using platform::SdlOutput;
@@ -23,8 +22,6 @@ using platform::SoundClip;
 using platform::SoundDevice;
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // What the test sees of the output, from the threads that use it.
 struct Watch {
@@ -73,18 +70,6 @@ private:
     std::shared_ptr<Watch> m_watch;
     SdlOutput m_output;
 };
-
-template <typename Done>
-bool eventually(Done done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
 
 // What a beep gives the output: its samples on both sides.
 constexpr long BeepSamples = 2205 * AudioOutput::ChannelCount;

@@ -2,6 +2,8 @@
 // test asks for the samples as the sound system would, so what each period
 // holds, and when the device opens and closes, is exact.
 
+#include "Eventually.h"
+
 #include "platform/sound/MusicSource.h"
 #include "platform/sound/device/AudioOutput.h"
 #include "platform/sound/device/SoundDevice.h"
@@ -107,18 +109,6 @@ private:
     std::shared_ptr<std::atomic<bool>> m_freed;
     int m_next;
 };
-
-template <typename Done>
-bool eventually(Done done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 bool allSilent(const std::vector<std::int16_t>& samples)
 {
