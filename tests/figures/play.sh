@@ -11,9 +11,18 @@
 #       fire let go, the game ended.
 #   cpu_ticks PID
 #       CPU time (user + system) of a process so far, in clock ticks.
+#   cpu_ns PID
+#       time on a CPU of a process's living threads so far, in nanoseconds:
+#       exact, where clock ticks charge each tick to whoever runs at it, which
+#       for a process that wakes briefly a few dozen times a second is off by
+#       a tenth over a minute.
 
 cpu_ticks() {
   awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+cpu_ns() {
+  cat "/proc/$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.0f\n", ns }'
 }
 
 start_play() {
