@@ -57,10 +57,11 @@ bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t
 }
 
 // Whether scaled frames go to the window as pixmaps the server shows at the
-// vertical blank. Each costs the server one copy of the scaled frame more: on
-// a GPU a trifle, but a server drawing in software spends as much again as on
-// a third of the scaling, and there frames are drawn at once after the blank.
-// A server that hands buffers to a GPU's clients (DRI3) draws with that GPU.
+// vertical blank. Each costs the server one more copy of the scaled frame: a
+// trifle for a GPU, but a server that draws in software pays for it on the
+// CPU, three times as often as in tick mode, and there the frames are drawn
+// at once after the blank instead. A server that hands buffers to its
+// clients' GPU (DRI3) draws with that GPU.
 // VANTOR_SCALED_ASIDE=1 or 0 decides instead, for tests and figures.
 bool scaledFramesAside(xcb_connection_t* connection)
 {

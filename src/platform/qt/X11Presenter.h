@@ -26,8 +26,8 @@ class X11SharedMemory;
 // shows at the next vertical blank, tear free. Unscaled, that is a pixmap of
 // the shared segment itself; scaled, one of the server's own that the frame
 // is scaled into, except on a server that draws in software, where the copy
-// of that pixmap would cost a third as much again as the scaling: there each
-// scaled frame is drawn at once after the vertical blank the pacer woke for.
+// of that pixmap would be one more pass over the screen for the CPU: there
+// each scaled frame is drawn at once after the vertical blank the pacer woke for.
 class X11Presenter {
 public:
     // A presenter for `window`, or nothing where the window's pixels are not
