@@ -81,8 +81,9 @@ TEST(FrameMapping, AFrameAreaCoversEveryScreenPixelThatShowsIt)
                 ASSERT_TRUE(hit);
                 const bool inBar = hit->x >= bar.left && hit->x < bar.right && hit->y >= bar.top && hit->y < bar.bottom;
                 const bool inShown = x >= shown.left && x < shown.right && y >= shown.top && y < shown.bottom;
-                if (inBar)
+                if (inBar) {
                     ASSERT_TRUE(inShown) << x << "," << y;
+                }
             }
     }
     // Nothing of an area off the frame is on screen.

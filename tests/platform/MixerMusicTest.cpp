@@ -138,8 +138,9 @@ TEST(MixerMusicTest, TheLimiterTurnsBothSidesDownTogether)
     const std::vector<std::int16_t> frames = mixed(mixer, 2 * 4410);
     EXPECT_LE(peakOf(frames), Mixer::Ceiling);
     for (std::size_t i = 0; i < frames.size(); i += 2)
-        if (std::abs(frames[i]) > 1000)
+        if (std::abs(frames[i]) > 1000) {
             ASSERT_NEAR(static_cast<double>(frames[i + 1]) / frames[i], 0.5, 0.01) << "frame " << i / 2;
+        }
 }
 
 TEST(MixerMusicTest, MusicVolumeScalesTheMusicAlone)

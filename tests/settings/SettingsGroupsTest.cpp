@@ -172,8 +172,9 @@ TEST_F(GroupsFile, ReplaysAreKeptUnlessTurnedOff)
         EXPECT_EQ(r.settings.game.replays, c.replays);
         const auto lines = linesOf(r.err);
         ASSERT_EQ(lines.size(), c.said ? 1u : 0u) << r.err;
-        if (c.said)
+        if (c.said) {
             EXPECT_NE(lines.front().find(c.said), std::string::npos) << lines.front();
+        }
     }
 }
 

@@ -186,7 +186,11 @@ bool X11RenderScaler::asideSized(Size size)
 {
     if (m_aside && m_aside->size == size)
         return true;
+    // Asking again each frame would wait for the server's answer each frame.
+    if (m_asideRefused == size)
+        return false;
     freeAside();
+    m_asideRefused = size;
     constexpr int largest = std::numeric_limits<std::uint16_t>::max();
     if (size.width <= 0 || size.height <= 0 || size.width > largest || size.height > largest)
         return false;
@@ -199,6 +203,7 @@ bool X11RenderScaler::asideSized(Size size)
         return false;
     }
     m_aside = aside;
+    m_asideRefused.reset();
     return true;
 }
 

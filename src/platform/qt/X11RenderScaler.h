@@ -71,6 +71,8 @@ private:
         Size size;
     };
     std::optional<AsidePixmap> m_aside;
+    // The size the server would not make one of, if any.
+    std::optional<Size> m_asideRefused;
 };
 
 } // namespace platform
