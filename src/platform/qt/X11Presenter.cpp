@@ -57,12 +57,11 @@ bool sameLayout(xcb_connection_t* connection, std::uint32_t window, std::uint8_t
 }
 
 // Whether scaled frames go to the window as pixmaps the server shows at the
-// vertical blank. Each costs the server one more copy of the scaled frame: a
-// trifle for a GPU, but a server that draws in software pays for it on the
-// CPU, three times as often as in tick mode, and there the frames are drawn
-// at once after the blank instead. A server that hands buffers to its
-// clients' GPU (DRI3) draws with that GPU.
-// VANTOR_SCALED_ASIDE=1 or 0 decides instead, for tests and figures.
+// vertical blank. Each costs the server one more copy of the scaled frame, at
+// every refresh: a trifle for a GPU, but a server that draws in software pays
+// for it on the CPU, so there the frames are drawn at once after the blank
+// instead. A server that hands buffers to its clients' GPU (DRI3) draws with
+// that GPU. VANTOR_SCALED_ASIDE=1 or 0 decides instead.
 bool scaledFramesAside(xcb_connection_t* connection)
 {
     if (const char* aside = std::getenv("VANTOR_SCALED_ASIDE"); aside && *aside)
