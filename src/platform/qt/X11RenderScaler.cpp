@@ -139,8 +139,8 @@ void X11RenderScaler::scaleFor(const FrameMapping& mapping)
 std::optional<Rect> X11RenderScaler::onTarget(const FrameMapping& mapping, const Rect& screenArea)
 {
     const Rect t = mapping.target();
-    const Rect part { std::max(screenArea.left, t.left), std::max(screenArea.top, t.top), std::min(screenArea.right, t.right),
-        std::min(screenArea.bottom, t.bottom) };
+    const Rect part { std::max(screenArea.left, t.left) - t.left, std::max(screenArea.top, t.top) - t.top,
+        std::min(screenArea.right, t.right) - t.left, std::min(screenArea.bottom, t.bottom) - t.top };
     if (part.right <= part.left || part.bottom <= part.top)
         return std::nullopt;
     return part;
@@ -165,7 +165,7 @@ void X11RenderScaler::show(const FrameMapping& mapping, const Rect& screenArea)
     if (!part)
         return;
     const Rect t = mapping.target();
-    composite(m_target, { part->left - t.left, part->top - t.top, part->right - t.left, part->bottom - t.top }, { part->left, part->top });
+    composite(m_target, *part, { part->left + t.left, part->top + t.top });
 }
 
 std::optional<X11RenderScaler::Aside> X11RenderScaler::scaleAside(const FrameMapping& mapping, const Rect& screenArea)
@@ -177,9 +177,8 @@ std::optional<X11RenderScaler::Aside> X11RenderScaler::scaleAside(const FrameMap
     const Rect t = mapping.target();
     if (!part || !asideSized({ t.right - t.left, t.bottom - t.top }))
         return std::nullopt;
-    const Rect area { part->left - t.left, part->top - t.top, part->right - t.left, part->bottom - t.top };
-    composite(m_aside->picture, area, { area.left, area.top });
-    return Aside { m_aside->pixmap, area, { t.left, t.top } };
+    composite(m_aside->picture, *part, { part->left, part->top });
+    return Aside { m_aside->pixmap, *part, { t.left, t.top } };
 }
 
 bool X11RenderScaler::asideSized(Size size)

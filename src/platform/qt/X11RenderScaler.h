@@ -49,7 +49,7 @@ private:
 
     // Follows a change of mapping: a new transform, and filter.
     void scaleFor(const FrameMapping& mapping);
-    // The part of a screen area on the target, if any.
+    // The part of a screen area on the target, if any, in the target's own coordinates.
     static std::optional<Rect> onTarget(const FrameMapping& mapping, const Rect& screenArea);
     void composite(std::uint32_t target, const Rect& frameSpace, Point at);
     // The pixmap frames are scaled aside into, made (again) for the target's size.

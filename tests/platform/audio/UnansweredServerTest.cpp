@@ -2,6 +2,7 @@
 // up on its own, a stop ends it at once, and the program's end leaves no
 // thread of the sound system running, which could crash the exit.
 
+#include "Eventually.h"
 #include "SilentServer.h"
 
 #include "platform/sound/Sound.h"
@@ -23,19 +24,6 @@ using namespace std::chrono_literals;
 
 void ignoreSamples(std::span<std::int16_t>) { }
 void ignoreLoss() { }
-
-// Waits up to 10 s for `done`.
-template <typename Done>
-bool eventually(Done done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 const SoundClip& beep()
 {
@@ -67,7 +55,7 @@ TEST(UnansweredServerTest, StopEndsTheOpenAtOnce)
     bool opened = true;
     std::thread opening([&] { opened = output.open(ignoreSamples, ignoreLoss, stop.get_token()); });
     // The main loop's thread has started: the open is waiting for the server.
-    ASSERT_TRUE(eventually([&] { return threadCount() == before + 2; }));
+    ASSERT_TRUE(eventually([&] { return threadCount() == before + 2; }, 10s));
     stop.request_stop();
     opening.join();
     EXPECT_FALSE(opened);
@@ -88,7 +76,7 @@ TEST(UnansweredServerTest, DeviceEndedWhileOpeningLeavesNoThreadAndSaysNothing)
     {
         SoundDevice device("sound-test");
         // The device's thread and the main loop's: the open is under way.
-        ASSERT_TRUE(eventually([&] { return threadCount() == before + 2; }));
+        ASSERT_TRUE(eventually([&] { return threadCount() == before + 2; }, 10s));
         device.play(beep());
     }
     EXPECT_EQ(threadCount(), before);
@@ -102,9 +90,9 @@ TEST(UnansweredServerTest, DeviceStaysSilentWithOneLine)
     testing::internal::CaptureStderr();
     {
         SoundDevice device("sound-test");
-        ASSERT_TRUE(eventually([&] { return threadCount() > before; }));
+        ASSERT_TRUE(eventually([&] { return threadCount() > before; }, 10s));
         // The open gave up and the device thread ended: the device is silent for good.
-        ASSERT_TRUE(eventually([&] { return threadCount() == before; }));
+        ASSERT_TRUE(eventually([&] { return threadCount() == before; }, 10s));
         device.play(beep());
         device.play(beep());
     }
